@@ -1,0 +1,6 @@
+#include "appcore.h"
+
+AppCore::AppCore(QObject *parent)
+    : QObject(parent)
+{
+}

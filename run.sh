@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Installs, builds and starts the order screen; arguments go to the program.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+"$root/scripts/setup.sh"
+exec "${KX3_BUILD_DIR:-$root/build}/kx3App/appkx3App" "$@"
