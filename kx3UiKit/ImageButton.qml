@@ -1,0 +1,239 @@
+import QtQuick
+import QtQuick.Effects
+
+Rectangle {
+    id: _button
+
+    required property string source
+    property alias type: _typeGroup.state
+    property alias size: _sizeGroup.state
+    property color enabledColor: Theme.colorBackgroundBasic
+    property color pressedColor: Theme.colorBackgroundMain
+    property color disabledColor: Theme.colorBackgroundBasic
+    property bool coloredImage: false
+    property color colorImage: Theme.colorBrand
+    property double imageWidth: 0
+    property double imageHeight: 0
+    property bool isEffect: false
+    readonly property bool isPressed: _mouseArea.pressed
+    property int points: 0
+    property color pointsColor: Theme.colorRed
+    property string pointsType: "dot"
+
+    signal clicked(var mouse)
+
+    width: DpiSettings.scaling(48)
+    height: DpiSettings.scaling(48)
+    radius: DpiSettings.scaling(8)
+    color: enabled && !_mouseArea.containsPress ? enabledColor
+                                                : (enabled ? pressedColor : disabledColor)
+
+    LazyLayerEffect {
+        target: _button
+        active: _button.isEffect && Theme.isEnabledEffects
+        effect: Component {
+            MultiEffect {
+                shadowEnabled: true
+                shadowBlur: 0.4
+                shadowColor: "#90000000"
+                shadowHorizontalOffset: 0
+                shadowVerticalOffset: 0
+            }
+        }
+    }
+
+    Item {
+        id: _imageArea
+
+        x: _button.width / 2 - width / 2
+        y: _button.height / 2 - height / 2
+        width: _button.imageWidth
+        height: _button.imageHeight
+
+        Image {
+            id: _image
+
+            anchors.fill: parent
+            source: _button.source
+            antialiasing: true
+            mipmap: true
+            autoTransform: true
+
+            MultiEffect {
+                id: _pressTint
+                anchors.fill: parent
+                source: _image
+                colorization: 1.0
+                colorizationColor: _button.colorImage
+                visible: Theme.isEnabledEffects && _button.coloredImage && _mouseArea.containsPress
+            }
+
+            KXNotifyDot {
+                x: _image.width - DpiSettings.scaling(7)
+                y: -DpiSettings.scaling(2)
+                z: 50
+                color: _button.pointsColor
+                points: _button.points
+                type: _button.pointsType
+            }
+        }
+
+        MultiEffect {
+            id: _themeOverlay
+            anchors.fill: parent
+            source: _image
+            colorization: 1.0
+            colorizationColor: Theme.colorIconPrimary
+            visible: Theme.isEnabledEffects && !Theme.isDark && _button.coloredImage
+        }
+    }
+
+    MouseArea {
+        id: _mouseArea
+        width: _button.width
+        height: _button.height
+        cursorShape: Qt.PointingHandCursor
+        onClicked: mouse => _button.clicked(mouse)
+    }
+
+    StateGroup {
+        id: _typeGroup
+        states: [
+            State {
+                name: "primary"
+                PropertyChanges {
+                    target: _button
+                    enabledColor: Theme.colorBackgroundPrimary
+                    pressedColor: Theme.colorBackgroundSecondary
+                    disabledColor: Theme.colorBackgroundAdditive
+                }
+            },
+            State {
+                name: "primary-blue"
+                PropertyChanges {
+                    target: _button
+                    enabledColor: Theme.colorBrand
+                    pressedColor: Theme.colorBrandDark
+                    disabledColor: Theme.colorBackgroundAdditive
+                }
+            },
+            State {
+                name: "clear"
+                PropertyChanges {
+                    target: _button
+                    enabledColor: "transparent"
+                    pressedColor: "transparent"
+                    disabledColor: "transparent"
+                }
+            },
+            State {
+                name: "stroke-blue"
+                PropertyChanges {
+                    target: _button
+                    enabledColor: "transparent"
+                    pressedColor: "transparent"
+                    disabledColor: "transparent"
+                    coloredImage: true
+                    colorImage: Theme.colorBrand
+                }
+            },
+            State {
+                name: "system"
+                PropertyChanges {
+                    target: _button
+                    enabledColor: Theme.colorBackgroundMain
+                    pressedColor: Theme.colorBackgroundMain
+                    disabledColor: Theme.colorBackgroundBasic
+                    coloredImage: true
+                    colorImage: Theme.colorBrand
+                }
+            },
+            State {
+                name: "attention"
+                PropertyChanges {
+                    target: _button
+                    enabledColor: Theme.colorBackgroundBasic
+                    pressedColor: Theme.colorAttention
+                    disabledColor: Theme.colorBackgroundBasic
+                }
+            }
+        ]
+    }
+
+    StateGroup {
+        id: _sizeGroup
+        state: "m"
+        states: [
+            State {
+                name: "xl"
+                PropertyChanges {
+                    target: _button
+                    width: DpiSettings.scaling(64)
+                    height: DpiSettings.scaling(64)
+                    imageWidth: DpiSettings.scaling(24)
+                    imageHeight: DpiSettings.scaling(24)
+                }
+            },
+            State {
+                name: "l"
+                PropertyChanges {
+                    target: _button
+                    width: DpiSettings.scaling(56)
+                    height: DpiSettings.scaling(56)
+                    imageWidth: DpiSettings.scaling(24)
+                    imageHeight: DpiSettings.scaling(24)
+                }
+            },
+            State {
+                name: "m"
+                PropertyChanges {
+                    target: _button
+                    width: DpiSettings.scaling(48)
+                    height: DpiSettings.scaling(48)
+                    imageWidth: DpiSettings.scaling(32)
+                    imageHeight: DpiSettings.scaling(32)
+                }
+            },
+            State {
+                name: "s"
+                PropertyChanges {
+                    target: _button
+                    width: DpiSettings.scaling(40)
+                    height: DpiSettings.scaling(40)
+                    imageWidth: DpiSettings.scaling(20)
+                    imageHeight: DpiSettings.scaling(20)
+                }
+            },
+            State {
+                name: "xs"
+                PropertyChanges {
+                    target: _button
+                    width: DpiSettings.scaling(32)
+                    height: DpiSettings.scaling(32)
+                    imageWidth: DpiSettings.scaling(20)
+                    imageHeight: DpiSettings.scaling(20)
+                }
+            },
+            State {
+                name: "xxs"
+                PropertyChanges {
+                    target: _button
+                    width: DpiSettings.scaling(20)
+                    height: DpiSettings.scaling(20)
+                    imageWidth: DpiSettings.scaling(20)
+                    imageHeight: DpiSettings.scaling(20)
+                }
+            },
+            State {
+                name: "xxxs"
+                PropertyChanges {
+                    target: _button
+                    width: DpiSettings.scaling(16)
+                    height: DpiSettings.scaling(16)
+                    imageWidth: DpiSettings.scaling(16)
+                    imageHeight: DpiSettings.scaling(16)
+                }
+            }
+        ]
+    }
+}
