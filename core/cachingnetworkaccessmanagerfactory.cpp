@@ -1,0 +1,13 @@
+#include "cachingnetworkaccessmanagerfactory.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+
+QNetworkAccessManager *CachingNetworkAccessManagerFactory::create(QObject *parent) {
+    auto *manager = new QNetworkAccessManager(parent);
+    auto *cache = new QNetworkDiskCache;
+    cache->setCacheDirectory(QStringLiteral("cache"));
+    cache->setMaximumCacheSize(maximumCacheSize);
+    manager->setCache(cache);
+    return manager;
+}

@@ -1,0 +1,4 @@
+#include "iservice.h"
+
+IService::IService(QObject *parent)
+    : QObject(parent) {}
