@@ -1,0 +1,156 @@
+// The order screen's benchmark: latency from a terminal's send to the frame that shows the
+// order (against a bare window's floor), start-up and peak memory (against a minimal
+// Qt Quick Controls window) and the QR path. Run it under an X server (see README.md).
+#include "latency.h"
+#include "qrpath.h"
+#include "stats.h"
+#include "startup.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr double frameMs = 1000.0 / 60.0;
+
+struct Options
+{
+    QList<int> sizes;
+    int messages = 0;
+    int warmup = 0;
+    int startupRuns = 0;
+    int qrCalls = 0;
+};
+
+void print(const QString &text)
+{
+    std::fputs(qPrintable(text + '\n'), stdout);
+    std::fflush(stdout);
+}
+
+QString figures(const Stats &stats)
+{
+    return QStringLiteral("p50 %1 ms  p95 %2 ms  max %3 ms  (n=%4)")
+        .arg(stats.p50, 7, 'f', 2)
+        .arg(stats.p95, 7, 'f', 2)
+        .arg(stats.max, 7, 'f', 2)
+        .arg(stats.count);
+}
+
+double median(const QList<double> &sample)
+{
+    return Stats::of(sample).p50;
+}
+
+QString verdict(bool met)
+{
+    return met ? QStringLiteral("met") : QStringLiteral("MISSED");
+}
+
+bool runLatency(const QString &dir, const Options &options)
+{
+    print(QStringLiteral("== Latency: send to first frame showing the order"));
+    const LatencyRun floor
+        = measureLatency({dir + "/kx3bench_floor", true}, options.sizes, options.warmup,
+                         options.messages);
+    const LatencyRun app = measureLatency({dir + "/kx3bench_probe", false}, options.sizes,
+                                          options.warmup, options.messages);
+    for (const LatencyRun *run : {&floor, &app}) {
+        if (!run->error.isEmpty()) {
+            print(QStringLiteral("error: ") + run->error);
+            return false;
+        }
+    }
+    for (const int lines : options.sizes) {
+        const Stats ours = Stats::of(app.samples.value(lines));
+        const Stats base = Stats::of(floor.samples.value(lines));
+        print(QStringLiteral("%1 lines").arg(lines));
+        print(QStringLiteral("  order screen  ") + figures(ours));
+        print(QStringLiteral("  floor         ") + figures(base));
+        const double difference = ours.p95 - base.p95;
+        QString line = QStringLiteral("  p95 over floor: x%1, +%2 ms")
+                           .arg(base.p95 > 0 ? ours.p95 / base.p95 : 0.0, 0, 'f', 2)
+                           .arg(difference, 0, 'f', 2);
+        if (lines == 100)
+            line += QStringLiteral("  target <= +%1 ms: %2").arg(frameMs, 0, 'f', 1).arg(verdict(difference <= frameMs));
+        if (lines == 1000)
+            line += QStringLiteral("  target <= +%1 ms: %2").arg(3 * frameMs, 0, 'f', 1).arg(verdict(difference <= 3 * frameMs));
+        print(line);
+    }
+    return true;
+}
+
+bool runStartup(const QString &dir, const Options &options)
+{
+    print(QStringLiteral("== Start-up and peak memory"));
+    StartupRun minimal;
+    StartupRun app;
+    const QString minimalProgram = dir + "/kx3bench_minimal";
+    const QString appProgram = dir + "/kx3bench_probe";
+    bool ok = startOnce(minimalProgram, false, minimal, false)
+              && startOnce(appProgram, true, app, false);
+    for (int i = 0; ok && i < options.startupRuns; ++i)
+        ok = startOnce(minimalProgram, false, minimal) && startOnce(appProgram, true, app);
+    if (!ok) {
+        print(QStringLiteral("error: ") + minimal.error + app.error);
+        return false;
+    }
+    const double startupRatio = median(app.startupMs) / median(minimal.startupMs);
+    const double memoryRatio = median(app.peakMiB) / median(minimal.peakMiB);
+    print(QStringLiteral("  start-up (median of %1): order screen %2 ms, minimal window %3 ms: x%4  target <= x1.5: %5")
+              .arg(options.startupRuns)
+              .arg(median(app.startupMs), 0, 'f', 1)
+              .arg(median(minimal.startupMs), 0, 'f', 1)
+              .arg(startupRatio, 0, 'f', 2)
+              .arg(verdict(startupRatio <= 1.5)));
+    print(QStringLiteral("  peak RSS (median of %1): order screen %2 MiB, minimal window %3 MiB: x%4  target <= x1.5: %5")
+              .arg(options.startupRuns)
+              .arg(median(app.peakMiB), 0, 'f', 1)
+              .arg(median(minimal.peakMiB), 0, 'f', 1)
+              .arg(memoryRatio, 0, 'f', 2)
+              .arg(verdict(memoryRatio <= 1.5)));
+    return true;
+}
+
+void runQrPath(const Options &options)
+{
+    print(QStringLiteral("== QR path: encode, PNG, Base64"));
+    const QrPathRun run = measureQrPath(options.qrCalls);
+    print(QStringLiteral("  %1 characters, %2 bytes of data URL: ")
+              .arg(run.textLength)
+              .arg(run.dataUrlLength)
+          + figures(Stats::of(run.callMs)));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Benchmark of the order screen."));
+    parser.addHelpOption();
+    const QCommandLineOption messages("messages", "Measured messages per receipt size.", "n", "200");
+    const QCommandLineOption warmup("warmup", "Unmeasured messages before them.", "n", "20");
+    const QCommandLineOption sizes("sizes", "Receipt sizes in lines.", "list", "10,100,1000");
+    const QCommandLineOption startupRuns("startup-runs", "Starts of each program.", "n", "10");
+    const QCommandLineOption qrCalls("qr-calls", "Calls of the QR path.", "n", "200");
+    parser.addOptions({messages, warmup, sizes, startupRuns, qrCalls});
+    parser.process(app);
+
+    Options options;
+    for (const QString &size : parser.value(sizes).split(',', Qt::SkipEmptyParts))
+        options.sizes.append(size.toInt());
+    options.messages = parser.value(messages).toInt();
+    options.warmup = parser.value(warmup).toInt();
+    options.startupRuns = qMax(1, parser.value(startupRuns).toInt());
+    options.qrCalls = qMax(1, parser.value(qrCalls).toInt());
+
+    const QString dir = QCoreApplication::applicationDirPath();
+    const bool ok = runLatency(dir, options) && runStartup(dir, options);
+    runQrPath(options);
+    return ok ? 0 : 1;
+}
