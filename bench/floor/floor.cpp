@@ -13,8 +13,7 @@ constexpr quint16 terminalPort = 30058;
 constexpr qint64 sizeLimit = 16 * 1024 * 1024;
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/bench/Floor.qml")));

@@ -6,20 +6,17 @@
 #include <QFile>
 #include <QTcpSocket>
 
-Child::Child(const QString &program, const QStringList &arguments)
-{
+Child::Child(const QString &program, const QStringList &arguments) {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_startedNs = monotonicNs();
     m_process.start(program, arguments);
 }
 
-Child::~Child()
-{
+Child::~Child() {
     kill();
 }
 
-QByteArray Child::waitForLine(const QByteArray &prefix, int timeoutMs)
-{
+QByteArray Child::waitForLine(const QByteArray &prefix, int timeoutMs) {
     QElapsedTimer timer;
     timer.start();
     for (;;) {
@@ -37,16 +34,14 @@ QByteArray Child::waitForLine(const QByteArray &prefix, int timeoutMs)
     }
 }
 
-void Child::kill()
-{
+void Child::kill() {
     if (m_process.state() == QProcess::NotRunning)
         return;
     m_process.kill();
     m_process.waitForFinished(10000);
 }
 
-Memory memoryOf(qint64 pid)
-{
+Memory memoryOf(qint64 pid) {
     Memory memory;
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
@@ -63,8 +58,7 @@ Memory memoryOf(qint64 pid)
     return memory;
 }
 
-bool portAccepts(quint16 port)
-{
+bool portAccepts(quint16 port) {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
     const bool accepted = socket.waitForConnected(1000);

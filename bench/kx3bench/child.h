@@ -5,8 +5,7 @@
 #include <QStringList>
 
 // A program started by the benchmark, read line by line from its standard output.
-class Child
-{
+class Child {
 public:
     explicit Child(const QString &program, const QStringList &arguments = {});
     ~Child();
@@ -27,8 +26,7 @@ private:
 };
 
 // Peak and current resident set size of a process, in KiB, from /proc.
-struct Memory
-{
+struct Memory {
     qint64 peakKiB = -1;
     qint64 currentKiB = -1;
 };

@@ -14,8 +14,7 @@ namespace {
 constexpr quint16 terminalPort = 30058;
 constexpr int frameTimeoutMs = 10000;
 
-bool connectWithRetry(RawWsClient &client)
-{
+bool connectWithRetry(RawWsClient &client) {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 10000) {
@@ -27,13 +26,12 @@ bool connectWithRetry(RawWsClient &client)
 }
 
 // The time of the first frame that shows marker, or -1.
-qint64 frameShowing(Child &child, qint64 marker)
-{
+qint64 frameShowing(Child &child, qint64 marker) {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < frameTimeoutMs) {
-        const QList<QByteArray> fields
-            = child.waitForLine("frame ", int(frameTimeoutMs - timer.elapsed())).split(' ');
+        const QList<QByteArray> fields =
+            child.waitForLine("frame ", int(frameTimeoutMs - timer.elapsed())).split(' ');
         if (fields.size() == 3 && fields[1].toLongLong() == marker)
             return fields[2].toLongLong();
     }
@@ -43,8 +41,7 @@ qint64 frameShowing(Child &child, qint64 marker)
 } // namespace
 
 LatencyRun measureLatency(const LatencyTarget &target, const QList<int> &sizes, int warmup,
-                          int count)
-{
+                          int count) {
     LatencyRun run;
     Child child(target.program);
     if (child.waitForLine("shown ", 30000).isEmpty()) {
@@ -69,8 +66,7 @@ LatencyRun measureLatency(const LatencyTarget &target, const QList<int> &sizes, 
                 return run;
             }
             ++sent;
-            const qint64 shownAt
-                = frameShowing(child, target.markerIsMessageCount ? sent : amount);
+            const qint64 shownAt = frameShowing(child, target.markerIsMessageCount ? sent : amount);
             if (shownAt < 0) {
                 run.error = QStringLiteral("%1 showed no frame for an order of %2 lines")
                                 .arg(target.program)

@@ -6,15 +6,13 @@
 #include <QStringList>
 
 // A window that receives terminal messages on the terminal port and reports its frames.
-struct LatencyTarget
-{
+struct LatencyTarget {
     QString program;
     // The floor counts the messages it received; the order screen shows each order's amount.
     bool markerIsMessageCount = false;
 };
 
-struct LatencyRun
-{
+struct LatencyRun {
     QString error;
     // Milliseconds from the send of each measured message to the first frame showing it.
     QMap<int, QList<double>> samples;

@@ -3,8 +3,8 @@
 // Qt Quick Controls window) and the QR path. Run it under an X server (see README.md).
 #include "latency.h"
 #include "qrpath.h"
-#include "stats.h"
 #include "startup.h"
+#include "stats.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,8 +16,7 @@ namespace {
 
 constexpr double frameMs = 1000.0 / 60.0;
 
-struct Options
-{
+struct Options {
     QList<int> sizes;
     int messages = 0;
     int warmup = 0;
@@ -25,14 +24,12 @@ struct Options
     int qrCalls = 0;
 };
 
-void print(const QString &text)
-{
+void print(const QString &text) {
     std::fputs(qPrintable(text + '\n'), stdout);
     std::fflush(stdout);
 }
 
-QString figures(const Stats &stats)
-{
+QString figures(const Stats &stats) {
     return QStringLiteral("p50 %1 ms  p95 %2 ms  max %3 ms  (n=%4)")
         .arg(stats.p50, 7, 'f', 2)
         .arg(stats.p95, 7, 'f', 2)
@@ -40,22 +37,18 @@ QString figures(const Stats &stats)
         .arg(stats.count);
 }
 
-double median(const QList<double> &sample)
-{
+double median(const QList<double> &sample) {
     return Stats::of(sample).p50;
 }
 
-QString verdict(bool met)
-{
+QString verdict(bool met) {
     return met ? QStringLiteral("met") : QStringLiteral("MISSED");
 }
 
-bool runLatency(const QString &dir, const Options &options)
-{
+bool runLatency(const QString &dir, const Options &options) {
     print(QStringLiteral("== Latency: send to first frame showing the order"));
-    const LatencyRun floor
-        = measureLatency({dir + "/kx3bench_floor", true}, options.sizes, options.warmup,
-                         options.messages);
+    const LatencyRun floor = measureLatency({dir + "/kx3bench_floor", true}, options.sizes,
+                                            options.warmup, options.messages);
     const LatencyRun app = measureLatency({dir + "/kx3bench_probe", false}, options.sizes,
                                           options.warmup, options.messages);
     for (const LatencyRun *run : {&floor, &app}) {
@@ -75,23 +68,26 @@ bool runLatency(const QString &dir, const Options &options)
                            .arg(base.p95 > 0 ? ours.p95 / base.p95 : 0.0, 0, 'f', 2)
                            .arg(difference, 0, 'f', 2);
         if (lines == 100)
-            line += QStringLiteral("  target <= +%1 ms: %2").arg(frameMs, 0, 'f', 1).arg(verdict(difference <= frameMs));
+            line += QStringLiteral("  target <= +%1 ms: %2")
+                        .arg(frameMs, 0, 'f', 1)
+                        .arg(verdict(difference <= frameMs));
         if (lines == 1000)
-            line += QStringLiteral("  target <= +%1 ms: %2").arg(3 * frameMs, 0, 'f', 1).arg(verdict(difference <= 3 * frameMs));
+            line += QStringLiteral("  target <= +%1 ms: %2")
+                        .arg(3 * frameMs, 0, 'f', 1)
+                        .arg(verdict(difference <= 3 * frameMs));
         print(line);
     }
     return true;
 }
 
-bool runStartup(const QString &dir, const Options &options)
-{
+bool runStartup(const QString &dir, const Options &options) {
     print(QStringLiteral("== Start-up and peak memory"));
     StartupRun minimal;
     StartupRun app;
     const QString minimalProgram = dir + "/kx3bench_minimal";
     const QString appProgram = dir + "/kx3bench_probe";
-    bool ok = startOnce(minimalProgram, false, minimal, false)
-              && startOnce(appProgram, true, app, false);
+    bool ok =
+        startOnce(minimalProgram, false, minimal, false) && startOnce(appProgram, true, app, false);
     for (int i = 0; ok && i < options.startupRuns; ++i)
         ok = startOnce(minimalProgram, false, minimal) && startOnce(appProgram, true, app);
     if (!ok) {
@@ -100,13 +96,15 @@ bool runStartup(const QString &dir, const Options &options)
     }
     const double startupRatio = median(app.startupMs) / median(minimal.startupMs);
     const double memoryRatio = median(app.peakMiB) / median(minimal.peakMiB);
-    print(QStringLiteral("  start-up (median of %1): order screen %2 ms, minimal window %3 ms: x%4  target <= x1.5: %5")
+    print(QStringLiteral("  start-up (median of %1): order screen %2 ms, minimal window %3 ms: x%4 "
+                         " target <= x1.5: %5")
               .arg(options.startupRuns)
               .arg(median(app.startupMs), 0, 'f', 1)
               .arg(median(minimal.startupMs), 0, 'f', 1)
               .arg(startupRatio, 0, 'f', 2)
               .arg(verdict(startupRatio <= 1.5)));
-    print(QStringLiteral("  peak RSS (median of %1): order screen %2 MiB, minimal window %3 MiB: x%4  target <= x1.5: %5")
+    print(QStringLiteral("  peak RSS (median of %1): order screen %2 MiB, minimal window %3 MiB: "
+                         "x%4  target <= x1.5: %5")
               .arg(options.startupRuns)
               .arg(median(app.peakMiB), 0, 'f', 1)
               .arg(median(minimal.peakMiB), 0, 'f', 1)
@@ -115,25 +113,24 @@ bool runStartup(const QString &dir, const Options &options)
     return true;
 }
 
-void runQrPath(const Options &options)
-{
+void runQrPath(const Options &options) {
     print(QStringLiteral("== QR path: encode, PNG, Base64"));
     const QrPathRun run = measureQrPath(options.qrCalls);
     print(QStringLiteral("  %1 characters, %2 bytes of data URL: ")
               .arg(run.textLength)
-              .arg(run.dataUrlLength)
-          + figures(Stats::of(run.callMs)));
+              .arg(run.dataUrlLength) +
+          figures(Stats::of(run.callMs)));
 }
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Benchmark of the order screen."));
     parser.addHelpOption();
-    const QCommandLineOption messages("messages", "Measured messages per receipt size.", "n", "200");
+    const QCommandLineOption messages("messages", "Measured messages per receipt size.", "n",
+                                      "200");
     const QCommandLineOption warmup("warmup", "Unmeasured messages before them.", "n", "20");
     const QCommandLineOption sizes("sizes", "Receipt sizes in lines.", "list", "10,100,1000");
     const QCommandLineOption startupRuns("startup-runs", "Starts of each program.", "n", "10");

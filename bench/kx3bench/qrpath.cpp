@@ -5,8 +5,7 @@
 #include <QBuffer>
 #include <QImage>
 
-QrPathRun measureQrPath(int calls)
-{
+QrPathRun measureQrPath(int calls) {
     QrPathRun run;
     Q_UNUSED(calls);
     return run;

@@ -2,8 +2,7 @@
 
 #include <QList>
 
-struct QrPathRun
-{
+struct QrPathRun {
     qsizetype textLength = 0;
     qsizetype dataUrlLength = 0;
     QList<double> callMs;

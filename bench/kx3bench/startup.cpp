@@ -14,8 +14,7 @@ constexpr int settleMs = 1500;
 
 } // namespace
 
-bool startOnce(const QString &program, bool listens, StartupRun &run, bool record)
-{
+bool startOnce(const QString &program, bool listens, StartupRun &run, bool record) {
     Child child(program);
     const QList<QByteArray> shown = child.waitForLine("shown ", 30000).split(' ');
     if (shown.size() != 2) {
@@ -47,4 +46,3 @@ bool startOnce(const QString &program, bool listens, StartupRun &run, bool recor
     }
     return true;
 }
-

@@ -3,8 +3,7 @@
 #include <QList>
 #include <QString>
 
-struct StartupRun
-{
+struct StartupRun {
     QString error;
     // Milliseconds from the start of the process to its first frame on screen (and, for the
     // order screen, its server accepting connections).

@@ -6,16 +6,14 @@
 #include <cmath>
 
 // Order statistics of a sample of durations in milliseconds.
-struct Stats
-{
+struct Stats {
     double p50 = 0;
     double p95 = 0;
     double max = 0;
     qsizetype count = 0;
 
     // Nearest-rank percentiles.
-    static Stats of(QList<double> sample)
-    {
+    static Stats of(QList<double> sample) {
         Stats stats;
         stats.count = sample.size();
         if (sample.isEmpty())

@@ -8,14 +8,12 @@
 int kx3ProgramMain(int argc, char *argv[]);
 
 namespace {
-void installProbe()
-{
+void installProbe() {
     new Probe(qApp);
 }
 } // namespace
 Q_COREAPP_STARTUP_FUNCTION(installProbe)
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     return kx3ProgramMain(argc, argv);
 }

@@ -15,29 +15,25 @@
 
 namespace {
 
-QObject *objectProperty(const QObject *object, const char *name)
-{
+QObject *objectProperty(const QObject *object, const char *name) {
     return object ? object->property(name).value<QObject *>() : nullptr;
 }
 
-int roleOf(const QAbstractItemModel *model, const QByteArray &name)
-{
+int roleOf(const QAbstractItemModel *model, const QByteArray &name) {
     return model->roleNames().key(name, -1);
 }
 
 } // namespace
 
 Probe::Probe(QObject *parent)
-    : QObject(parent)
-{
+    : QObject(parent) {
     qApp->installEventFilter(this);
     m_stdin = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
     connect(m_stdin, &QSocketNotifier::activated, this, &Probe::readCommands);
 }
 
 // The window is hooked when it is first shown, before its first frame.
-bool Probe::eventFilter(QObject *watched, QEvent *event)
-{
+bool Probe::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::Show && !m_window) {
         if (auto *window = qobject_cast<QQuickWindow *>(watched)) {
             qApp->removeEventFilter(this);
@@ -47,8 +43,7 @@ bool Probe::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void Probe::attach(QQuickWindow *window)
-{
+void Probe::attach(QQuickWindow *window) {
     m_window = window;
     m_hook = new FrameHook(window);
     QObject *core = QmlAppCore::create(nullptr, nullptr);
@@ -66,26 +61,22 @@ void Probe::attach(QQuickWindow *window)
     connect(m_receipt, &QAbstractItemModel::modelReset, this, [] { printLine("reset"); });
 }
 
-void Probe::orderApplied()
-{
+void Probe::orderApplied() {
     const qint64 amount = objectProperty(m_env, "order")->property("totalAmount").toLongLong();
     m_hook->setMarker(amount);
-    printLine("applied " + QByteArray::number(amount) + ' '
-              + QByteArray::number(m_receipt->rowCount()) + ' ' + QByteArray::number(monotonicNs()));
+    printLine("applied " + QByteArray::number(amount) + ' ' +
+              QByteArray::number(m_receipt->rowCount()) + ' ' + QByteArray::number(monotonicNs()));
 }
 
-void Probe::terminalConnected()
-{
+void Probe::terminalConnected() {
     printLine("connected");
 }
 
-void Probe::terminalDisconnected()
-{
+void Probe::terminalDisconnected() {
     printLine("disconnected");
 }
 
-void Probe::readCommands()
-{
+void Probe::readCommands() {
     char buffer[4096];
     const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
     if (n <= 0) {
@@ -101,8 +92,7 @@ void Probe::readCommands()
     }
 }
 
-void Probe::runCommand(const QByteArray &command)
-{
+void Probe::runCommand(const QByteArray &command) {
     if (!m_window || !m_env) {
         printLine("error not ready");
     } else if (command == "state") {
@@ -118,8 +108,7 @@ void Probe::runCommand(const QByteArray &command)
     }
 }
 
-QByteArray Probe::state() const
-{
+QByteArray Probe::state() const {
     const QObject *order = objectProperty(m_env, "order");
     const QObject *client = objectProperty(m_env, "client");
     const int rows = m_receipt->rowCount();

@@ -14,8 +14,7 @@ class QSocketNotifier;
 //   close        -> closes the window, as its close button would
 // Events written to standard output: "shown <ns>", "frame <amount> <ns>",
 // "applied <amount> <rows> <ns>", "connected", "disconnected", "reset".
-class Probe : public QObject
-{
+class Probe : public QObject {
     Q_OBJECT
 public:
     explicit Probe(QObject *parent);

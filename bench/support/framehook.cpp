@@ -4,8 +4,7 @@
 
 #include <unistd.h>
 
-void printLine(const QByteArray &line)
-{
+void printLine(const QByteArray &line) {
     const QByteArray out = line + '\n';
     qsizetype done = 0;
     while (done < out.size()) {
@@ -17,13 +16,12 @@ void printLine(const QByteArray &line)
 }
 
 FrameHook::FrameHook(QQuickWindow *window)
-    : QObject(window)
-{
+    : QObject(window) {
     // The GUI thread is blocked while the scene is synchronised, so the marker read here is
     // the state that the frame being rendered shows.
     connect(
-        window, &QQuickWindow::beforeSynchronizing, this,
-        [this] { m_synced = m_marker.load(); }, Qt::DirectConnection);
+        window, &QQuickWindow::beforeSynchronizing, this, [this] { m_synced = m_marker.load(); },
+        Qt::DirectConnection);
     connect(
         window, &QQuickWindow::frameSwapped, this,
         [this] {

@@ -14,8 +14,7 @@ void printLine(const QByteArray &line);
 // Watches a window's frames: reports the first frame swapped ("shown <ns>") and, for every
 // marker set on the GUI thread, the first frame swapped that was synchronised after it
 // ("frame <marker> <ns>").
-class FrameHook : public QObject
-{
+class FrameHook : public QObject {
     Q_OBJECT
 public:
     explicit FrameHook(QQuickWindow *window);

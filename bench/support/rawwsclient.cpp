@@ -17,20 +17,17 @@ namespace {
 
 constexpr int NoStatusCode = 1005;
 
-int remaining(const QElapsedTimer &timer, int timeoutMs)
-{
+int remaining(const QElapsedTimer &timer, int timeoutMs) {
     return int(qMax<qint64>(0, timeoutMs - timer.elapsed()));
 }
 
 } // namespace
 
-RawWsClient::~RawWsClient()
-{
+RawWsClient::~RawWsClient() {
     drop();
 }
 
-bool RawWsClient::open(std::uint16_t port, int timeoutMs, bool withHandshake)
-{
+bool RawWsClient::open(std::uint16_t port, int timeoutMs, bool withHandshake) {
     drop();
     m_in.clear();
     m_received.clear();
@@ -60,8 +57,7 @@ bool RawWsClient::open(std::uint16_t port, int timeoutMs, bool withHandshake)
     return true;
 }
 
-bool RawWsClient::handshake(int timeoutMs)
-{
+bool RawWsClient::handshake(int timeoutMs) {
     QByteArray nonce(16, Qt::Uninitialized);
     QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(nonce.data()), 4);
     const QByteArray key = nonce.toBase64();
@@ -69,10 +65,10 @@ bool RawWsClient::handshake(int timeoutMs)
                                "Host: 127.0.0.1\r\n"
                                "Upgrade: websocket\r\n"
                                "Connection: Upgrade\r\n"
-                               "Sec-WebSocket-Key: "
-                               + key
-                               + "\r\n"
-                                 "Sec-WebSocket-Version: 13\r\n\r\n";
+                               "Sec-WebSocket-Key: " +
+                               key +
+                               "\r\n"
+                               "Sec-WebSocket-Version: 13\r\n\r\n";
     QElapsedTimer timer;
     timer.start();
     if (!writeAll(request.constData(), request.size(), timeoutMs))
@@ -86,16 +82,14 @@ bool RawWsClient::handshake(int timeoutMs)
     m_in.remove(0, end + 4);
     m_upgraded = true;
     parseFrames();
-    const QByteArray accept
-        = QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11",
-                                   QCryptographicHash::Sha1)
-              .toBase64();
-    return response.startsWith("HTTP/1.1 101")
-           && response.toLower().contains("sec-websocket-accept: " + accept.toLower());
+    const QByteArray accept = QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11",
+                                                       QCryptographicHash::Sha1)
+                                  .toBase64();
+    return response.startsWith("HTTP/1.1 101") &&
+           response.toLower().contains("sec-websocket-accept: " + accept.toLower());
 }
 
-QByteArray RawWsClient::frame(std::uint8_t firstByte, const QByteArray &payload, bool masked)
-{
+QByteArray RawWsClient::frame(std::uint8_t firstByte, const QByteArray &payload, bool masked) {
     QByteArray out;
     out.reserve(payload.size() + 14);
     out.append(char(firstByte));
@@ -125,20 +119,17 @@ QByteArray RawWsClient::frame(std::uint8_t firstByte, const QByteArray &payload,
     return out;
 }
 
-bool RawWsClient::sendFrame(std::uint8_t firstByte, const QByteArray &payload, bool masked)
-{
+bool RawWsClient::sendFrame(std::uint8_t firstByte, const QByteArray &payload, bool masked) {
     return sendRaw(frame(firstByte, payload, masked));
 }
 
-bool RawWsClient::sendRaw(const QByteArray &bytes)
-{
+bool RawWsClient::sendRaw(const QByteArray &bytes) {
     return isOpen() && writeAll(bytes.constData(), bytes.size(), 30000);
 }
 
 // Writes while also reading, so that a peer which answers early (for instance with a close
 // frame after a frame that is too large) is heard and the write stops.
-bool RawWsClient::writeAll(const char *data, qsizetype size, int timeoutMs)
-{
+bool RawWsClient::writeAll(const char *data, qsizetype size, int timeoutMs) {
     QElapsedTimer timer;
     timer.start();
     qsizetype written = 0;
@@ -164,8 +155,7 @@ bool RawWsClient::writeAll(const char *data, qsizetype size, int timeoutMs)
     return true;
 }
 
-bool RawWsClient::readSome(int timeoutMs)
-{
+bool RawWsClient::readSome(int timeoutMs) {
     if (!isOpen() || m_eof)
         return false;
     pollfd fd{m_fd, POLLIN, 0};
@@ -185,8 +175,7 @@ bool RawWsClient::readSome(int timeoutMs)
 }
 
 // Consumes the complete frames in m_in; returns true once a close frame was seen.
-bool RawWsClient::parseFrames()
-{
+bool RawWsClient::parseFrames() {
     while (m_closeCode == 0 && m_in.size() >= 2) {
         const auto *bytes = reinterpret_cast<const std::uint8_t *>(m_in.constData());
         const std::uint8_t opcode = bytes[0] & 0x0F;
@@ -217,8 +206,9 @@ bool RawWsClient::parseFrames()
         }
         m_in.remove(0, header + maskSize + qsizetype(length));
         if (opcode == Close) {
-            m_closeCode = payload.size() >= 2 ? (std::uint8_t(payload[0]) << 8) | std::uint8_t(payload[1])
-                                              : NoStatusCode;
+            m_closeCode = payload.size() >= 2
+                              ? (std::uint8_t(payload[0]) << 8) | std::uint8_t(payload[1])
+                              : NoStatusCode;
         } else {
             m_received.append(payload);
         }
@@ -226,8 +216,7 @@ bool RawWsClient::parseFrames()
     return m_closeCode != 0;
 }
 
-int RawWsClient::waitForClose(int timeoutMs)
-{
+int RawWsClient::waitForClose(int timeoutMs) {
     QElapsedTimer timer;
     timer.start();
     while (m_closeCode == 0 && !m_eof) {
@@ -239,8 +228,7 @@ int RawWsClient::waitForClose(int timeoutMs)
     return m_closeCode != 0 ? m_closeCode : ClosedWithoutCloseFrame;
 }
 
-int RawWsClient::closeGracefully(std::uint16_t code, int timeoutMs)
-{
+int RawWsClient::closeGracefully(std::uint16_t code, int timeoutMs) {
     const QByteArray body{char(code >> 8), char(code & 0xFF)};
     sendFrame(Fin | Close, body);
     const int result = waitForClose(timeoutMs);
@@ -248,8 +236,7 @@ int RawWsClient::closeGracefully(std::uint16_t code, int timeoutMs)
     return result;
 }
 
-void RawWsClient::abort()
-{
+void RawWsClient::abort() {
     if (!isOpen())
         return;
     const linger reset{1, 0};
@@ -258,8 +245,7 @@ void RawWsClient::abort()
     m_fd = -1;
 }
 
-void RawWsClient::drop()
-{
+void RawWsClient::drop() {
     if (!isOpen())
         return;
     ::close(m_fd);

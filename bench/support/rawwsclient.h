@@ -6,8 +6,7 @@
 
 // A WebSocket client over a plain TCP socket that builds every frame by hand,
 // so that tests can send what a well-behaved client library never would.
-class RawWsClient
-{
+class RawWsClient {
 public:
     enum Opcode : std::uint8_t {
         Continuation = 0x0,

@@ -8,26 +8,22 @@ namespace TerminalMessages {
 
 namespace {
 
-QByteArray envelope(const QString &path, const QJsonObject &content)
-{
+QByteArray envelope(const QString &path, const QJsonObject &content) {
     return QJsonDocument(QJsonObject{{"path", path}, {"content", content}})
         .toJson(QJsonDocument::Compact);
 }
 
 } // namespace
 
-QString guestName(qint64 marker)
-{
+QString guestName(qint64 marker) {
     return QStringLiteral("Гость %1").arg(marker);
 }
 
-QString lineName(qint64 marker, int line)
-{
+QString lineName(qint64 marker, int line) {
     return QStringLiteral("Позиция %1-%2").arg(marker).arg(line);
 }
 
-QByteArray order(int lines, qint64 marker)
-{
+QByteArray order(int lines, qint64 marker) {
     QJsonArray items;
     qint64 sum = 0;
     for (int i = 0; i < lines; ++i) {
@@ -64,26 +60,22 @@ QByteArray order(int lines, qint64 marker)
     return envelope("order", {{"receipt_items", items}, {"order", totals}, {"guest", guest}});
 }
 
-QByteArray payment(int amount, const QString &qrText)
-{
+QByteArray payment(int amount, const QString &qrText) {
     return envelope("payment", {{"is_finished", false},
                                 {"amount", amount},
                                 {"receipt_uuid", receiptUuid},
                                 {"qrcode_table", qrText}});
 }
 
-QByteArray paymentFinished()
-{
+QByteArray paymentFinished() {
     return envelope("payment", {{"is_finished", true}});
 }
 
-QByteArray bonus(int count, bool replenishment)
-{
+QByteArray bonus(int count, bool replenishment) {
     return envelope("bonus", {{"count", count}, {"is_replenisment", replenishment}});
 }
 
-QByteArray logo(const QString &url)
-{
+QByteArray logo(const QString &url) {
     return envelope("app_logo", {{"logo", url}});
 }
 
