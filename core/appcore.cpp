@@ -2,5 +2,10 @@
 
 AppCore::AppCore(QObject *parent)
     : QObject(parent)
-{
+    , envService(&appEnv)
+    , networkService(&appEnv)
+    , promoImageService(&appEnv) {
+    IService *const services[] = {&envService, &networkService, &promoImageService};
+    for (IService *service : services)
+        service->run();
 }

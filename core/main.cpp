@@ -1,29 +1,44 @@
+#include "appidentity.h"
+#include "cachingnetworkaccessmanagerfactory.h"
 #include "qmlappcore.h"
+#include "qzxing.h"
+#include "qzxingimageprovider.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <cstdlib>
+#include <memory>
+
 Q_IMPORT_QML_PLUGIN(kx3UiKitPlugin)
 
 void qml_register_types_kx3App();
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     // Keeps the module's type registration in the statically linked program.
     volatile auto registerAppTypes = &qml_register_types_kx3App;
     Q_UNUSED(registerAppTypes);
 
-    auto *app = new QGuiApplication(argc, argv);
-    auto *core = new QmlAppCore(nullptr);
-    QmlAppCore::setInstance(core);
-    auto *engine = new QQmlApplicationEngine;
+    // Declared in the order of creation, so that they end in the reverse order.
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    setApplicationIdentity(*app);
+
+    auto core = std::make_unique<QmlAppCore>(nullptr);
+    QmlAppCore::setInstance(core.get());
+
+    auto networkFactory = std::make_unique<CachingNetworkAccessManagerFactory>();
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    QZXing::registerQMLTypes();
+    engine->addImageProvider(QStringLiteral("QZXing"), new QZXingImageProvider);
     engine->addImportPath(QStringLiteral("qrc:/"));
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine->setNetworkAccessManagerFactory(networkFactory.get());
+    // Qt 6.4 has no loadFromModule: the module's files lie under the resource prefix /qt/qml.
     engine->load(QUrl(QStringLiteral("qrc:/qt/qml/kx3App/Main.qml")));
-    const int result = app->exec();
-    delete engine;
-    delete core;
-    delete app;
-    return result;
+    // The engine has printed its diagnostics; without a window there is nothing to run.
+    if (engine->rootObjects().isEmpty())
+        return EXIT_FAILURE;
+
+    return app->exec();
 }

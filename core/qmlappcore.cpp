@@ -7,17 +7,13 @@ QmlAppCore *s_instance = nullptr;
 }
 
 QmlAppCore::QmlAppCore(QObject *parent)
-    : AppCore(parent)
-{
-}
+    : AppCore(parent) {}
 
-QmlAppCore *QmlAppCore::create(QQmlEngine *, QJSEngine *)
-{
+QmlAppCore *QmlAppCore::create(QQmlEngine *, QJSEngine *) {
     QQmlEngine::setObjectOwnership(s_instance, QQmlEngine::CppOwnership);
     return s_instance;
 }
 
-void QmlAppCore::setInstance(QmlAppCore *core)
-{
+void QmlAppCore::setInstance(QmlAppCore *core) {
     s_instance = core;
 }

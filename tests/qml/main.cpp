@@ -1,32 +1,37 @@
+#include "appidentity.h"
 #include "qmlappcore.h"
+#include "qzxing.h"
+#include "qzxingimageprovider.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(kx3UiKitPlugin)
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+Q_IMPORT_QML_PLUGIN(kx3EffectsPlugin)
+#endif
 
 void qml_register_types_kx3App();
 
 // Builds the program's own core object, so that AppCore in the tests is the real singleton.
-class Setup : public QObject
-{
+class Setup : public QObject {
     Q_OBJECT
 public slots:
-    void applicationAvailable()
-    {
+    void applicationAvailable() {
         volatile auto registerAppTypes = &qml_register_types_kx3App;
         Q_UNUSED(registerAppTypes);
+        setApplicationIdentity(*QCoreApplication::instance());
         m_core = new QmlAppCore(nullptr);
         QmlAppCore::setInstance(m_core);
+        QZXing::registerQMLTypes();
     }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
+    void qmlEngineAvailable(QQmlEngine *engine) {
+        engine->addImageProvider(QStringLiteral("QZXing"), new QZXingImageProvider);
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     }
-    void cleanupTestCase()
-    {
+    void cleanupTestCase() {
         delete m_core;
         m_core = nullptr;
     }

@@ -1,0 +1,4 @@
+#include "qzxingfilter.h"
+
+QZXingFilter::QZXingFilter(QObject *parent)
+    : QObject(parent) {}

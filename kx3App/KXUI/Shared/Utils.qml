@@ -1,0 +1,6 @@
+pragma Singleton
+import QtQml
+
+// Placeholder until the view utilities are written.
+QtObject {
+}
