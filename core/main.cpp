@@ -12,6 +12,9 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(kx3UiKitPlugin)
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+Q_IMPORT_QML_PLUGIN(kx3EffectsPlugin)
+#endif
 
 void qml_register_types_kx3App();
 
