@@ -54,6 +54,12 @@ QImage QZXing::encodeData(const QString &data, EncoderFormat format, const QSize
         ZXing::MultiFormatWriter writer(*barcodeFormat);
         writer.setEccLevel(zxingEccLevel(errorCorrectionLevel));
         writer.setMargin(0);
+        // Latin-1 text needs no character set mark; anything else goes as UTF-8 with its ECI.
+        bool latin1 = true;
+        for (const QChar c : data)
+            latin1 = latin1 && c.unicode() <= 0xff;
+        if (!latin1)
+            writer.setEncoding(ZXing::CharacterSet::UTF8);
         // Width and height 0 give the bare matrix, one pixel per module.
         matrix = writer.encode(data.toStdWString(), 0, 0);
     } catch (const std::exception &) {
