@@ -31,9 +31,9 @@ void print(const QString &text) {
 
 QString figures(const Stats &stats) {
     return QStringLiteral("p50 %1 ms  p95 %2 ms  max %3 ms  (n=%4)")
-        .arg(stats.p50, 7, 'f', 2)
-        .arg(stats.p95, 7, 'f', 2)
-        .arg(stats.max, 7, 'f', 2)
+        .arg(stats.p50, 8, 'f', 3)
+        .arg(stats.p95, 8, 'f', 3)
+        .arg(stats.max, 8, 'f', 3)
         .arg(stats.count);
 }
 
@@ -114,12 +114,15 @@ bool runStartup(const QString &dir, const Options &options) {
 }
 
 void runQrPath(const Options &options) {
-    print(QStringLiteral("== QR path: encode, PNG, Base64"));
+    print(QStringLiteral("== QR path: encode, PNG, Base64 (per call)"));
     const QrPathRun run = measureQrPath(options.qrCalls);
-    print(QStringLiteral("  %1 characters, %2 bytes of data URL: ")
+    print(QStringLiteral("  payment text of %1 characters, data URL of %2 characters")
               .arg(run.textLength)
-              .arg(run.dataUrlLength) +
-          figures(Stats::of(run.callMs)));
+              .arg(run.dataUrlLength));
+    print(QStringLiteral("  message handler  ") + figures(Stats::of(run.handlerMs)));
+    print(QStringLiteral("    encode         ") + figures(Stats::of(run.encodeMs)));
+    print(QStringLiteral("    PNG            ") + figures(Stats::of(run.pngMs)));
+    print(QStringLiteral("    Base64         ") + figures(Stats::of(run.base64Ms)));
 }
 
 } // namespace

@@ -1,0 +1,106 @@
+#include "probeprocess.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonDocument>
+
+ProbeProcess::ProbeProcess() {
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+ProbeProcess::~ProbeProcess() {
+    if (isRunning()) {
+        m_process.write("close\n");
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+}
+
+bool ProbeProcess::start() {
+    m_process.start(QStringLiteral(KX3_PROBE_PATH), {});
+    return m_process.waitForStarted() &&
+           waitUntil([this] { return m_replies.contains("shown"); }, 30000);
+}
+
+bool ProbeProcess::waitUntil(const std::function<bool()> &condition, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    readLines();
+    while (!condition()) {
+        if (deadline.hasExpired() || !isRunning())
+            return condition();
+        m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        readLines();
+    }
+    return true;
+}
+
+bool ProbeProcess::waitForFrame(qint64 amount, int timeoutMs) {
+    return waitUntil([this, amount] { return m_framed.contains(amount); }, timeoutMs);
+}
+
+void ProbeProcess::settle(int ms) {
+    waitUntil([] { return false; }, ms);
+}
+
+QJsonObject ProbeProcess::state() {
+    m_replies.removeAll("state");
+    m_process.write("state\n");
+    QJsonObject result;
+    waitUntil([this] { return !m_replies.filter("state ").isEmpty(); }, 5000);
+    for (const QByteArray &reply : std::as_const(m_replies)) {
+        if (reply.startsWith("state "))
+            result = QJsonDocument::fromJson(reply.mid(6)).object();
+    }
+    m_replies.erase(std::remove_if(m_replies.begin(), m_replies.end(),
+                                   [](const QByteArray &r) { return r.startsWith("state "); }),
+                    m_replies.end());
+    return result;
+}
+
+bool ProbeProcess::grab(const QString &file) {
+    const QByteArray reply = "grabbed " + file.toLocal8Bit();
+    m_process.write("grab " + file.toLocal8Bit() + '\n');
+    return waitUntil([this, reply] { return m_replies.contains(reply); }, 10000);
+}
+
+qint64 ProbeProcess::residentKiB() const {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
+    }
+    return -1;
+}
+
+void ProbeProcess::readLines() {
+    m_buffer.append(m_process.readAllStandardOutput());
+    qsizetype end = -1;
+    while ((end = m_buffer.indexOf('\n')) >= 0) {
+        handleLine(m_buffer.left(end));
+        m_buffer.remove(0, end + 1);
+    }
+}
+
+void ProbeProcess::handleLine(const QByteArray &line) {
+    const QByteArrayList fields = line.split(' ');
+    const QByteArray &event = fields.constFirst();
+    if (event == "connected") {
+        ++m_connected;
+    } else if (event == "disconnected") {
+        ++m_disconnected;
+    } else if (event == "reset") {
+        ++m_resets;
+    } else if (event == "applied" && fields.size() > 1) {
+        m_applied.append(fields[1].toLongLong());
+    } else if (event == "frame" && fields.size() > 1) {
+        m_framed.append(fields[1].toLongLong());
+    } else if (event == "shown") {
+        m_replies.append(event);
+    } else {
+        m_replies.append(line);
+    }
+}
