@@ -65,7 +65,6 @@ Dialog {
 
                     Image {
                         id: _icon
-                        objectName: "statusdialog.icon"
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: DpiSettings.scaling(32)
                         height: DpiSettings.scaling(32)
@@ -80,7 +79,6 @@ Dialog {
                     }
 
                     Label {
-                        objectName: "statusdialog.title"
                         width: _textColumn.width
                         text: _dialog.text
                         color: Theme.colorTextPrimary
@@ -91,7 +89,6 @@ Dialog {
                     }
 
                     Label {
-                        objectName: "statusdialog.body"
                         width: _textColumn.width
                         text: _dialog.body
                         color: Theme.colorTextPrimary
@@ -103,6 +100,8 @@ Dialog {
             }
 
             DialogFooter {
+                width: _content.width
+                y: _card.height
                 acceptText: _dialog.acceptText
                 acceptType: _dialog.acceptType
                 enableAccept: _dialog.enableAccept
