@@ -1,5 +1,6 @@
 #include "modelsignallog.h"
 #include "receiptitemmodel.h"
+#include "singlecpu.h"
 
 #include <QAbstractItemModelTester>
 #include <QFuture>
@@ -65,6 +66,7 @@ private slots:
     void itemsOfReceipt();
     void updateAppliesOnlyOnLaterEventLoopTurn();
     void futureFinishesAfterRowsApplied();
+    void burstOfUpdatesAppliesInArrivalOrder_data();
     void burstOfUpdatesAppliesInArrivalOrder();
     void updateInFlightAfterClearBringsLinesBack();
     void destroyingModelWithParseInFlight();
@@ -325,7 +327,16 @@ void TestReceiptItemModel::futureFinishesAfterRowsApplied() {
     QCOMPARE(firstUuidSeen, QStringLiteral("x-0"));
 }
 
+void TestReceiptItemModel::burstOfUpdatesAppliesInArrivalOrder_data() {
+    QTest::addColumn<bool>("singleCpu");
+    QTest::newRow("all CPUs") << false;
+    // Parses then often finish before their continuation is attached.
+    QTest::newRow("one CPU") << true;
+}
+
 void TestReceiptItemModel::burstOfUpdatesAppliesInArrivalOrder() {
+    QFETCH(bool, singleCpu);
+    const SingleCpu pinning(singleCpu);
     ReceiptItemModel model;
     QAbstractItemModelTester tester(&model);
     const int updates = 300;
