@@ -5,6 +5,8 @@
 
 Writes, under the output dir:
   fonts/Onest/Onest.ttf   the variable Onest font (weights 100-900), Latin and Cyrillic merged
+  fonts/Onest/Onest-<weight>.ttf  static cuts of its other named instances (Qt 6.4 registers only
+                          the default instance of a variable application font)
   icons/<name>.svg        the pictures listed in icons.csv, drawn in the colour their name ends with
   icons/flags/<code>.svg  the flags listed in flags.txt
 """
@@ -14,6 +16,7 @@ import sys
 from pathlib import Path
 
 from fontTools.ttLib import TTFont
+from fontTools.varLib import instancer
 
 FONT_SUBSETS = ["latin", "latin-ext", "cyrillic", "cyrillic-ext"]
 
@@ -77,6 +80,18 @@ def build_font(node_modules, out):
     base.save(out)
 
 
+def build_font_cuts(variable):
+    """Cuts every named instance but the default one out of the variable font as a static font."""
+    font = TTFont(variable)
+    default = next(axis.defaultValue for axis in font["fvar"].axes if axis.axisTag == "wght")
+    weights = [instance.coordinates["wght"] for instance in font["fvar"].instances]
+    for weight in weights:
+        if weight == default:
+            continue
+        cut = instancer.instantiateVariableFont(TTFont(variable), {"wght": weight}, updateFontNames=True)
+        cut.save(variable.with_name(f"{variable.stem}-{int(weight)}.ttf"))
+
+
 def recolour(svg, colour, size):
     svg = svg.replace("currentColor", colour)
     svg = re.sub(r'\swidth="\d+"', f' width="{size}"', svg, count=1)
@@ -107,7 +122,9 @@ def main(argv):
     if len(argv) != 4:
         sys.exit(__doc__)
     source, node_modules, out = (Path(arg) for arg in argv[1:])
-    build_font(node_modules, out / "fonts" / "Onest" / "Onest.ttf")
+    font = out / "fonts" / "Onest" / "Onest.ttf"
+    build_font(node_modules, font)
+    build_font_cuts(font)
     build_icons(source, node_modules, out / "icons")
     build_flags(source, node_modules, out / "icons" / "flags")
 

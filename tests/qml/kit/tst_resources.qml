@@ -67,6 +67,17 @@ Item {
             tryCompare(_fonts, "onest", "Onest")
         }
 
+        function test_fontCuts_data() {
+            return [100, 200, 300, 500, 600, 700, 800, 900].map(weight => ({ tag: String(weight), weight: weight }))
+        }
+
+        function test_fontCuts(data) {
+            const loader = createTemporaryQmlObject("import QtQuick; FontLoader { source: \"qrc:/kx3uikit/fonts/Onest/Onest-"
+                                                    + data.weight + ".ttf\" }", parent)
+            tryCompare(loader, "status", FontLoader.Ready)
+            compare(loader.name, "Onest")
+        }
+
         function test_fontThatFailsToLoad() {
             const fonts = createTemporaryObject(_fontsComponent, parent)
             const loader = fonts.resources[0]
