@@ -10,10 +10,12 @@ Item {
     property int showInterval: timeoutOf(currentIndex) * 1000
     property int transitionDuration: 500
 
-    readonly property int _count: images && images.length > 0 ? images.length : 0
+    function _count() {
+        return images && images.length > 0 ? images.length : 0
+    }
 
     function _element(index) {
-        return index >= 0 && index < _count ? images[index] : undefined
+        return index >= 0 && index < _count() ? images[index] : undefined
     }
 
     function timeoutOf(index) {
@@ -30,21 +32,21 @@ Item {
     }
 
     function nextImage() {
-        if (_count < 2 || _crossFadeAnimation.running)
+        if (_count() < 2 || _crossFadeAnimation.running)
             return
         _crossFadeAnimation.start()
     }
 
     // A list that shrank past the shown picture starts again from its first one.
     onImagesChanged: {
-        if (currentIndex >= _count && _count > 0)
+        if (currentIndex >= _count() && _count() > 0)
             currentIndex = 0
     }
 
     Timer {
         interval: _carousel.showInterval
         repeat: true
-        running: _carousel._count > 0 && _carousel.showInterval > 0
+        running: _carousel._count() > 0 && _carousel.showInterval > 0
         onTriggered: _carousel.nextImage()
     }
 
@@ -64,7 +66,7 @@ Item {
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
         opacity: 0
-        source: _carousel._count > 1 ? _carousel.getImageUrl((_carousel.currentIndex + 1) % _carousel._count) : ""
+        source: _carousel._count() > 1 ? _carousel.getImageUrl((_carousel.currentIndex + 1) % _carousel._count()) : ""
     }
 
     ParallelAnimation {
@@ -89,8 +91,8 @@ Item {
         }
 
         onFinished: {
-            if (_carousel._count > 0)
-                _carousel.currentIndex = (_carousel.currentIndex + 1) % _carousel._count
+            if (_carousel._count() > 0)
+                _carousel.currentIndex = (_carousel.currentIndex + 1) % _carousel._count()
             _mainImage.opacity = 1
             _nextImage.opacity = 0
         }

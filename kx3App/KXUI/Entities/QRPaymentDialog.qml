@@ -66,7 +66,8 @@ Dialog {
 
             Image {
                 objectName: "code"
-                anchors.centerIn: parent
+                x: (parent.width - width) / 2
+                y: (parent.height - height) / 2
                 width: DpiSettings.scaling(145)
                 height: DpiSettings.scaling(145)
                 source: _dialog.qrCodeTable
