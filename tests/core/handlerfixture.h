@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QVariantMap>
 
+#include <memory>
+
 // The message handler on the state it writes, as the core object tree wires them, with a log
 // of every signal of AppEnv, Order, Client and the two models in the order of emission.
 class HandlerFixture {
@@ -35,6 +37,9 @@ public:
         logSignal(receipt, &ReceiptItemModel::dataChanged, "receipt.dataChanged");
         logSignal(receipt, &ReceiptItemModel::modelReset, "receipt.modelReset");
         logSignal(&env.promoImageModel, &PromoImageModel::modelReset, "promo.modelReset");
+        // Built after the log's connections, so the log shows a model reset before the
+        // recomputation it causes.
+        promoImageService = std::make_unique<PromoImageService>(&env);
     }
 
     // Handles message and waits until it has taken effect.
@@ -75,7 +80,7 @@ public:
     }
 
     AppEnv env;
-    PromoImageService promoImageService{&env};
+    std::unique_ptr<PromoImageService> promoImageService;
     TerminalMessageHandler handler{&env};
     QStringList log;
 

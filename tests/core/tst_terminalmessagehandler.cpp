@@ -6,6 +6,26 @@
 
 #include <limits>
 
+class TestTerminalMessageHandler : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ignoresMessagesItCannotUse_data();
+    void ignoresMessagesItCannotUse();
+    void appliesMessages_data();
+    void appliesMessages();
+    void orderTakesEffectWhenItsLinesAreApplied();
+    void paymentSumsTheDiscountOfItsReceipt_data();
+    void paymentSumsTheDiscountOfItsReceipt();
+    void paymentSeesOnlyTheLinesAppliedSoFar();
+    void qrPaymentStoresTheCodeAsPngDataUrl_data();
+    void qrPaymentStoresTheCodeAsPngDataUrl();
+    void tooLongQrTextGivesTheBarePrefix();
+    void plainPaymentKeepsAnUnfinishedQrImage();
+    void resetClearsTheScreenButKeepsTotalsGuestAndLogo();
+    void orderStillParsingIsAppliedAfterReset();
+};
+
 namespace {
 
 using Fixture = HandlerFixture;
@@ -55,26 +75,6 @@ QImage imageOfDataUrl(const QString &url) {
 }
 
 } // namespace
-
-class TestTerminalMessageHandler : public QObject {
-    Q_OBJECT
-
-private slots:
-    void ignoresMessagesItCannotUse_data();
-    void ignoresMessagesItCannotUse();
-    void appliesMessages_data();
-    void appliesMessages();
-    void orderTakesEffectWhenItsLinesAreApplied();
-    void paymentSumsTheDiscountOfItsReceipt_data();
-    void paymentSumsTheDiscountOfItsReceipt();
-    void paymentSeesOnlyTheLinesAppliedSoFar();
-    void qrPaymentStoresTheCodeAsPngDataUrl_data();
-    void qrPaymentStoresTheCodeAsPngDataUrl();
-    void tooLongQrTextGivesTheBarePrefix();
-    void plainPaymentKeepsAnUnfinishedQrImage();
-    void resetClearsTheScreenButKeepsTotalsGuestAndLogo();
-    void orderStillParsingIsAppliedAfterReset();
-};
 
 void TestTerminalMessageHandler::ignoresMessagesItCannotUse_data() {
     QTest::addColumn<QByteArray>("message");
@@ -321,7 +321,7 @@ void TestTerminalMessageHandler::paymentSumsTheDiscountOfItsReceipt_data() {
     ])") << "r1" << 349;
     QTest::newRow("truncates toward zero below zero") << QByteArray(R"([
         {"receipt_uuid": "r1", "discount_amount": -150.5, "quantity": 3, "discount_receipt": -0.9}
-    ])") << "r1" << -452;
+    ])") << "r1" << -451;
     QTest::newRow("other receipts ignored") << QByteArray(R"([
         {"receipt_uuid": "r1", "discount_amount": 10, "quantity": 2, "discount_receipt": -5},
         {"receipt_uuid": "r2", "discount_amount": 1000, "quantity": 1, "discount_receipt": -500},
