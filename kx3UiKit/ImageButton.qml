@@ -58,24 +58,24 @@ Rectangle {
             antialiasing: true
             mipmap: true
             autoTransform: true
+        }
 
-            MultiEffect {
-                id: _pressTint
-                anchors.fill: parent
-                source: _image
-                colorization: 1.0
-                colorizationColor: _button.colorImage
-                visible: Theme.isEnabledEffects && _button.coloredImage && _mouseArea.containsPress
-            }
+        // A sibling of the picture, not its child: an effect inside its own source would feed on itself.
+        MultiEffect {
+            id: _pressTint
+            anchors.fill: _image
+            source: _image
+            colorization: 1.0
+            colorizationColor: _button.colorImage
+            visible: Theme.isEnabledEffects && _button.coloredImage && _mouseArea.containsPress
+        }
 
-            KXNotifyDot {
-                x: _image.width - DpiSettings.scaling(7)
-                y: -DpiSettings.scaling(2)
-                z: 50
-                color: _button.pointsColor
-                points: _button.points
-                type: _button.pointsType
-            }
+        KXNotifyDot {
+            x: _image.width - DpiSettings.scaling(7)
+            y: -DpiSettings.scaling(2)
+            color: _button.pointsColor
+            points: _button.points
+            type: _button.pointsType
         }
 
         MultiEffect {

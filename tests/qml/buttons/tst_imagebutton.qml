@@ -263,11 +263,12 @@ Item {
 
         function test_points(data) {
             const button = createButton({ "points": data.points, "pointsType": data.type, "pointsColor": "#00FF00" })
-            const picture = iconArea(button).children[0]
+            const area = iconArea(button)
+            const picture = area.children[0]
             let dot = null
-            for (let i = 0; i < picture.children.length; ++i) {
-                if (picture.children[i].points !== undefined)
-                    dot = picture.children[i]
+            for (let i = 0; i < area.children.length; ++i) {
+                if (area.children[i].points !== undefined)
+                    dot = area.children[i]
             }
             verify(dot)
             compare(dot.visible, data.shown)
@@ -276,7 +277,6 @@ Item {
                 return
             compare(dot.x, picture.width - 7)
             compare(dot.y, -2)
-            compare(dot.z, 50)
             compareColor(dot.color, "#00FF00", "dot colour")
             if (data.type === "label")
                 compare(dot.item.text, "3")
