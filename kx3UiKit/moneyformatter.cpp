@@ -1,12 +1,9 @@
 #include "moneyformatter.h"
 
 MoneyFormatter::MoneyFormatter(QObject *parent)
-    : QObject(parent)
-{
-}
+    : QObject(parent) {}
 
-QString MoneyFormatter::formatMoney(int value) const
-{
+QString MoneyFormatter::formatMoney(int value) const {
     const bool negative = value < 0;
     const qint64 magnitude = negative ? -static_cast<qint64>(value) : static_cast<qint64>(value);
     const qint64 cents = magnitude % 100;

@@ -5,8 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // Money text of an amount in minor units: "-1 234,56".
-class MoneyFormatter : public QObject
-{
+class MoneyFormatter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

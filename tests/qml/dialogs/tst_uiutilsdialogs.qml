@@ -69,6 +69,15 @@ Item {
             return String(textColumn().children[0].source)
         }
 
+        function blurSource() {
+            const items = overlay().children
+            for (let i = 0; i < items.length; ++i) {
+                if (items[i].visible && Qt.colorEqual(items[i].color, "#AA000000"))
+                    return items[i].children[0].source
+            }
+            return undefined
+        }
+
         function waitForDialog() {
             tryVerify(() => acceptButton() !== null && acceptButton().visible)
             waitForRendering(_root)
@@ -82,6 +91,7 @@ Item {
             compare(shownTitle(), "Сбросить настройки?")
             compare(shownBody(), "Все изменения будут потеряны")
             verify(rejectButton().visible)
+            verify(blurSource() === _page, "the dialog blurs the parent it was given")
             grabImage(_root).save("uiutils-showdialog.png")
             mouseClick(acceptButton())
             compare(accepts, 1)
