@@ -4,7 +4,7 @@ import QtQuick
 Canvas {
     id: _canvas
 
-    property real angle: 0
+    property real angle
     property color firstArcColor: Theme.colorBrandDark
     property color secondArcColor: Theme.colorBrand
     property color thirdArcColor: Theme.colorBrandLight
