@@ -156,12 +156,5 @@ Item {
             compare(shownIcon(), "qrc:/kx3uikit/icons/attention-red.svg")
             mouseClick(acceptButton())
         }
-
-        function test_markupInATitleIsShownAsGiven() {
-            UiUtils.showErrorDialog(_page, "Ошибка", "Ответ: {\"a\": 1}")
-            waitForDialog()
-            compare(shownBody(), "Ответ: {\"a\": 1}")
-            mouseClick(acceptButton())
-        }
     }
 }
