@@ -1,0 +1,215 @@
+#include "appenv.h"
+#include "demoorder.h"
+#include "networkservice.h"
+#include "promoimageservice.h"
+#include "terminalclient.h"
+
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <QWebSocket>
+
+#include <memory>
+
+namespace {
+
+QByteArray logoMessage(const QByteArray &logo) {
+    return R"({"path": "app_logo", "content": {"logo": ")" + logo + "\"}}";
+}
+
+// A logo message of exactly size bytes.
+QByteArray logoMessageOfSize(qint64 size) {
+    const qint64 padding = size - logoMessage(QByteArray()).size();
+    return logoMessage(QByteArray(padding, 'x'));
+}
+
+} // namespace
+
+// The terminal server in the same process, on the real port, with real WebSocket clients.
+class TestNetworkService : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_env = std::make_unique<AppEnv>();
+        m_promoService = std::make_unique<PromoImageService>(m_env.get());
+        m_service = std::make_unique<NetworkService>(m_env.get());
+        m_log.clear();
+        connect(m_env.get(), &AppEnv::closePaymentDialogs, this,
+                [this] { m_log << "closePaymentDialogs"; });
+        connect(m_service.get(), &NetworkService::terminalConnected, this,
+                [this] { m_log << "terminalConnected"; });
+        connect(m_service.get(), &NetworkService::terminalDisconnected, this,
+                [this] { m_log << "terminalDisconnected"; });
+    }
+    void cleanup() {
+        m_service.reset();
+        m_promoService.reset();
+        m_env.reset();
+    }
+
+    void listsTheIpv4AddressesOnce() {
+        QSignalSpy changed(m_service.get(), &NetworkService::avaliableIpsChanged);
+        QCOMPARE(m_service->getAvaliableIps(), QVariantList());
+        m_service->run();
+
+        QVariantList expected;
+        for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
+            if (address.protocol() == QAbstractSocket::IPv4Protocol)
+                expected << QVariantMap{{"address", address.toString()}};
+        }
+        const QVariantList ips = m_service->property("avaliableIps").toList();
+        QCOMPARE(ips, expected);
+        QVERIFY(ips.contains(QVariantMap{{"address", "127.0.0.1"}}));
+        for (const QVariant &ip : ips) {
+            const QVariantMap map = ip.toMap();
+            QCOMPARE(map.keys(), QStringList{"address"});
+            QCOMPARE(QHostAddress(map.value("address").toString()).protocol(),
+                     QAbstractSocket::IPv4Protocol);
+        }
+        QCOMPARE(m_service->property("avaliableIps").toList(), ips);
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void appliesBinaryMessagesOnly() {
+        m_service->run();
+        TerminalClient client;
+        QVERIFY(client.open());
+
+        client.sendText(QString::fromUtf8(makeDemoOrderMessage()));
+        client.sendText(QString::fromUtf8(logoMessage("text")));
+        QVERIFY(client.flush());
+        QTest::qWait(200);
+        QCOMPARE(m_env->receiptItemModel.rowCount(), 0);
+        QCOMPARE(m_env->logo, QString());
+
+        client.sendBinary(makeDemoOrderMessage());
+        client.sendBinary(logoMessage("binary"));
+        QTRY_COMPARE(m_env->receiptItemModel.rowCount(), 4);
+        QCOMPARE(m_env->logo, QStringLiteral("binary"));
+        QCOMPARE(m_env->order.totalAmount, 101700.0);
+        QTest::qWait(100);
+        QCOMPARE(client.receivedCount(), 0);
+    }
+
+    void eachConnectionEndResetsTheScreen() {
+        m_service->run();
+        TerminalClient first;
+        TerminalClient second;
+        QVERIFY(first.open());
+        QVERIFY(second.open());
+        QTRY_COMPARE(m_log, (QStringList{"terminalConnected", "terminalConnected"}));
+
+        second.sendBinary(makeDemoOrderMessage());
+        QTRY_COMPARE(m_env->receiptItemModel.rowCount(), 4);
+
+        QVERIFY(first.close());
+        QTRY_COMPARE(m_log.size(), 4);
+        QCOMPARE(m_log.mid(2), (QStringList{"closePaymentDialogs", "terminalDisconnected"}));
+        QCOMPARE(m_env->receiptItemModel.rowCount(), 0);
+        QCOMPARE(m_env->order.totalAmount, 101700.0);
+        QCOMPARE(m_env->client.clientName, QStringLiteral("Мария"));
+
+        // The other terminal stays connected and keeps feeding the screen.
+        QVERIFY(second.isConnected());
+        second.sendBinary(logoMessage("still here"));
+        QTRY_COMPARE(m_env->logo, QStringLiteral("still here"));
+        QCOMPARE(first.receivedCount() + second.receivedCount(), 0);
+    }
+
+    void releasesEndedConnections() {
+        m_service->run();
+        TerminalClient client;
+        QVERIFY(client.open());
+        QTRY_COMPARE(m_service->findChildren<QWebSocket *>().size(), 1);
+        QVERIFY(client.close());
+        QTRY_COMPARE(m_service->findChildren<QWebSocket *>().size(), 0);
+    }
+
+    void closesTheConnectionOfAnOversizeMessage_data() {
+        QTest::addColumn<qint64>("frameSize");
+        QTest::newRow("message of many frames") << qint64(64 * 1024);
+        QTest::newRow("one frame") << NetworkService::maximumIncomingSize + 1;
+    }
+    void closesTheConnectionOfAnOversizeMessage() {
+        QFETCH(qint64, frameSize);
+        m_service->run();
+        TerminalClient bystander;
+        TerminalClient flooder;
+        QVERIFY(bystander.open());
+        QVERIFY(flooder.open());
+        bystander.sendBinary(logoMessage("before"));
+        QTRY_COMPARE(m_env->logo, QStringLiteral("before"));
+
+        flooder.socket().setOutgoingFrameSize(quint64(frameSize));
+        flooder.sendBinary(logoMessageOfSize(NetworkService::maximumIncomingSize + 1));
+        QVERIFY(flooder.waitForDisconnected(20000));
+        QCOMPARE(flooder.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
+        QTRY_VERIFY(m_log.contains("terminalDisconnected"));
+
+        QCOMPARE(m_env->logo, QStringLiteral("before"));
+        QVERIFY(bystander.isConnected());
+        bystander.sendBinary(logoMessage("after"));
+        QTRY_COMPARE(m_env->logo, QStringLiteral("after"));
+    }
+
+    void acceptsAMessageOfTheMaximumSize() {
+        m_service->run();
+        TerminalClient client;
+        QVERIFY(client.open());
+        const QByteArray message = logoMessageOfSize(NetworkService::maximumIncomingSize);
+        QCOMPARE(message.size(), NetworkService::maximumIncomingSize);
+        client.sendBinary(message);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_env->logo.isEmpty(), 20000);
+        QCOMPARE(m_env->logo.size(), message.size() - logoMessage(QByteArray()).size());
+        QVERIFY(client.isConnected());
+    }
+
+    void stopRefusesNewConnectionsOnly() {
+        m_service->run();
+        TerminalClient connected;
+        QVERIFY(connected.open());
+        m_service->stop();
+
+        TerminalClient late;
+        QVERIFY(!late.open(TerminalClient::defaultUrl(), 1000));
+        connected.sendBinary(logoMessage("open"));
+        QTRY_COMPARE(m_env->logo, QStringLiteral("open"));
+    }
+
+    void ignoresANewConnectionSignalWithoutConnection() {
+        m_service->run();
+        QVERIFY(QMetaObject::invokeMethod(m_service.get(), "newConnection"));
+        QCOMPARE(m_log, QStringList());
+    }
+
+    void startDemoNeedsNoTerminal() {
+        m_service->startDemo();
+        QTRY_COMPARE(m_env->receiptItemModel.rowCount(), 4);
+        QCOMPARE(m_env->client.uuid, QStringLiteral("demo-guest-uuid-1"));
+    }
+
+    void failedListenIsOneLineAndTheRestWorks() {
+        QTcpServer squatter;
+        QVERIFY(squatter.listen(QHostAddress::Any, 30058));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression("^Terminal server cannot listen on port 30058: .+"));
+        m_service->run();
+        QVERIFY(!m_service->getAvaliableIps().isEmpty());
+        m_service->startDemo();
+        QTRY_COMPARE(m_env->receiptItemModel.rowCount(), 4);
+    }
+
+private:
+    std::unique_ptr<AppEnv> m_env;
+    std::unique_ptr<PromoImageService> m_promoService;
+    std::unique_ptr<NetworkService> m_service;
+    QStringList m_log;
+};
+
+QTEST_GUILESS_MAIN(TestNetworkService)
+
+#include "tst_networkservice.moc"
