@@ -28,8 +28,11 @@ Item {
     property real shadowHorizontalOffset: 0.0
     property real shadowVerticalOffset: 0.0
 
-    readonly property bool blurApplied: blurEnabled && blur > 0
-    readonly property bool maskApplied: maskEnabled && maskSource !== null
+    QtObject {
+        id: _stages
+        readonly property bool blur: _effect.blurEnabled && _effect.blur > 0
+        readonly property bool mask: _effect.maskEnabled && _effect.maskSource !== null
+    }
 
     ColorOverlay {
         id: _colorized
@@ -38,33 +41,33 @@ Item {
         color: Qt.rgba(_effect.colorizationColor.r, _effect.colorizationColor.g,
                        _effect.colorizationColor.b,
                        _effect.colorizationColor.a * Math.max(0, Math.min(1, _effect.colorization)))
-        visible: !_effect.blurApplied && !_effect.maskApplied && !_effect.shadowEnabled
+        visible: !_stages.blur && !_stages.mask && !_effect.shadowEnabled
     }
 
     FastBlur {
         id: _blurred
         anchors.fill: parent
-        source: _effect.blurApplied ? _colorized : null
+        source: _stages.blur ? _colorized : null
         radius: Math.max(0, Math.min(1, _effect.blur)) * _effect.blurMax
         transparentBorder: _effect.autoPaddingEnabled
-        visible: _effect.blurApplied && !_effect.maskApplied && !_effect.shadowEnabled
+        visible: _stages.blur && !_stages.mask && !_effect.shadowEnabled
     }
 
     OpacityMask {
         id: _masked
         anchors.fill: parent
-        source: _effect.maskApplied ? (_effect.blurApplied ? _blurred : _colorized) : null
-        maskSource: _effect.maskApplied ? _effect.maskSource : null
+        source: _stages.mask ? (_stages.blur ? _blurred : _colorized) : null
+        maskSource: _stages.mask ? _effect.maskSource : null
         invert: _effect.maskInverted
-        visible: _effect.maskApplied && !_effect.shadowEnabled
+        visible: _stages.mask && !_effect.shadowEnabled
     }
 
     DropShadow {
         id: _shadow
         anchors.fill: parent
         source: !_effect.shadowEnabled ? null
-              : _effect.maskApplied ? _masked
-              : _effect.blurApplied ? _blurred : _colorized
+              : _stages.mask ? _masked
+              : _stages.blur ? _blurred : _colorized
         radius: Math.max(0, Math.min(1, _effect.shadowBlur)) * _effect.blurMax
         samples: 1 + 2 * Math.ceil(radius)
         color: Qt.rgba(_effect.shadowColor.r, _effect.shadowColor.g, _effect.shadowColor.b,
