@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QSocketNotifier>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -101,6 +102,9 @@ void Probe::runCommand(const QByteArray &command) {
         const QString file = QString::fromLocal8Bit(command.mid(5));
         m_window->grabWindow().save(file, "PNG");
         printLine("grabbed " + command.mid(5));
+    } else if (command == "trim") {
+        malloc_trim(0);
+        printLine("trimmed");
     } else if (command == "close") {
         m_window->close();
     } else {

@@ -11,6 +11,8 @@ class QSocketNotifier;
 // properties only, and answers commands read from standard input:
 //   state        -> "state {json}": receipt rows, totals, guest and payment state
 //   grab <file>  -> saves the window's picture as PNG, then "grabbed <file>"
+//   trim         -> hands the allocator's free pages back to the system, then "trimmed",
+//                   so that the resident set shows what the program holds
 //   close        -> closes the window, as its close button would
 // Events written to standard output: "shown <ns>", "frame <amount> <ns>",
 // "applied <amount> <rows> <ns>", "connected", "disconnected", "reset".

@@ -229,7 +229,9 @@ int RawWsClient::waitForClose(int timeoutMs) {
 }
 
 int RawWsClient::closeGracefully(std::uint16_t code, int timeoutMs) {
-    const QByteArray body{char(code >> 8), char(code & 0xFF)};
+    QByteArray body;
+    body.append(char(code >> 8));
+    body.append(char(code & 0xFF));
     sendFrame(Fin | Close, body);
     const int result = waitForClose(timeoutMs);
     drop();

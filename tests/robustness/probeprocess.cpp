@@ -45,18 +45,10 @@ void ProbeProcess::settle(int ms) {
 }
 
 QJsonObject ProbeProcess::state() {
-    m_replies.removeAll("state");
+    m_state.clear();
     m_process.write("state\n");
-    QJsonObject result;
-    waitUntil([this] { return !m_replies.filter("state ").isEmpty(); }, 5000);
-    for (const QByteArray &reply : std::as_const(m_replies)) {
-        if (reply.startsWith("state "))
-            result = QJsonDocument::fromJson(reply.mid(6)).object();
-    }
-    m_replies.erase(std::remove_if(m_replies.begin(), m_replies.end(),
-                                   [](const QByteArray &r) { return r.startsWith("state "); }),
-                    m_replies.end());
-    return result;
+    waitUntil([this] { return !m_state.isEmpty(); }, 5000);
+    return QJsonDocument::fromJson(m_state).object();
 }
 
 bool ProbeProcess::grab(const QString &file) {
@@ -65,15 +57,31 @@ bool ProbeProcess::grab(const QString &file) {
     return waitUntil([this, reply] { return m_replies.contains(reply); }, 10000);
 }
 
-qint64 ProbeProcess::residentKiB() const {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid()));
+bool ProbeProcess::trim() {
+    m_replies.removeAll("trimmed");
+    m_process.write("trim\n");
+    return waitUntil([this] { return m_replies.contains("trimmed"); }, 10000);
+}
+
+namespace {
+qint64 statusField(qint64 pid, const QByteArray &field) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').constFirst().toLongLong();
     }
     return -1;
+}
+} // namespace
+
+qint64 ProbeProcess::residentKiB() const {
+    return statusField(pid(), "VmRSS:");
+}
+
+qint64 ProbeProcess::peakResidentKiB() const {
+    return statusField(pid(), "VmHWM:");
 }
 
 void ProbeProcess::readLines() {
@@ -98,6 +106,8 @@ void ProbeProcess::handleLine(const QByteArray &line) {
         m_applied.append(fields[1].toLongLong());
     } else if (event == "frame" && fields.size() > 1) {
         m_framed.append(fields[1].toLongLong());
+    } else if (event == "state") {
+        m_state = line.mid(6);
     } else if (event == "shown") {
         m_replies.append(event);
     } else {

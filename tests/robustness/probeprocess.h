@@ -30,9 +30,12 @@ public:
     // Reads events for a while, so that late ones are counted too.
     void settle(int ms);
     QJsonObject state();
-    // Resident set size in KiB.
+    // Resident set size and its peak so far, in KiB.
     qint64 residentKiB() const;
+    qint64 peakResidentKiB() const;
     bool grab(const QString &file);
+    // Lets the allocator return its free pages to the system.
+    bool trim();
 
 private:
     void readLines();
@@ -41,6 +44,7 @@ private:
     QProcess m_process;
     QByteArray m_buffer;
     QByteArrayList m_replies;
+    QByteArray m_state;
     QList<qint64> m_applied;
     QList<qint64> m_framed;
     int m_connected = 0;

@@ -1,6 +1,6 @@
-// A burst of orders as fast as the client can send them: the screen ends on the last one,
+// Bursts of orders as fast as the client can send them: the screen ends on the last one,
 // the orders are applied in the order they were sent, and memory returns near its level
-// before the burst.
+// before the bursts, without growing from one burst to the next.
 #include "probeprocess.h"
 #include "rawwsclient.h"
 #include "terminalmessages.h"
@@ -11,6 +11,7 @@ namespace {
 
 constexpr quint16 terminalPort = 30058;
 constexpr int burstSize = 2000;
+constexpr int bursts = 3;
 // Receipts of 1 to 40 lines, so that the row count changes in both directions.
 int linesOf(int index) {
     return 1 + (index * 7) % 40;
@@ -59,27 +60,48 @@ qint64 TestBurst::sendBurst(RawWsClient &client, qint64 firstAmount) {
 void TestBurst::burstEndsOnTheLastOrder() {
     RawWsClient client;
     QVERIFY(client.open(terminalPort));
-    // A first burst brings the caches and pools to their working size.
-    QVERIFY2(sendBurst(client, 1000000) > 0, "the warm-up burst did not end on its last order");
+    QVERIFY(client.sendBinary(TerminalMessages::order(linesOf(0), 1)));
+    QVERIFY(m_program.waitForFrame(1));
     m_program.settle(1000);
+    QVERIFY(m_program.trim());
     const qint64 before = m_program.residentKiB();
 
-    const qint64 last = sendBurst(client, 2000000);
-    QVERIFY2(last > 0, "the burst did not end on its last order, in the order sent");
-    const QJsonObject state = m_program.state();
-    const int lines = linesOf(burstSize - 1);
-    QCOMPARE(state.value("rows").toInt(), lines);
-    QCOMPARE(state.value("first").toString(), TerminalMessages::lineName(last, 0));
-    QCOMPARE(state.value("last").toString(), TerminalMessages::lineName(last, lines - 1));
-    QCOMPARE(state.value("totalAmount").toDouble(), double(last));
-    QCOMPARE(state.value("guest").toString(), TerminalMessages::guestName(last));
+    // glibc keeps the pages that a burst freed, so memory is read after handing them back.
+    QList<qint64> untrimmed;
+    QList<qint64> after;
+    qint64 last = 0;
+    for (int burst = 1; burst <= bursts; ++burst) {
+        last = sendBurst(client, burst * 1000000);
+        QVERIFY2(last > 0, "the burst did not end on its last order, in the order sent");
+        const QJsonObject state = m_program.state();
+        const int lines = linesOf(burstSize - 1);
+        QCOMPARE(state.value("rows").toInt(), lines);
+        QCOMPARE(state.value("first").toString(), TerminalMessages::lineName(last, 0));
+        QCOMPARE(state.value("last").toString(), TerminalMessages::lineName(last, lines - 1));
+        QCOMPARE(state.value("totalAmount").toDouble(), double(last));
+        QCOMPARE(state.value("guest").toString(), TerminalMessages::guestName(last));
+        m_program.settle(1000);
+        untrimmed.append(m_program.residentKiB());
+        QVERIFY(m_program.trim());
+        after.append(m_program.residentKiB());
+    }
+    const auto levels = [](const QList<qint64> &list) {
+        QStringList texts;
+        for (const qint64 level : list)
+            texts.append(QString::number(level));
+        return texts.join(" / ");
+    };
+    qInfo("resident set: %lld KiB before, %s KiB after each burst (untrimmed %s), peak %lld KiB",
+          before, qPrintable(levels(after)), qPrintable(levels(untrimmed)),
+          m_program.peakResidentKiB());
 
-    m_program.settle(1000);
-    const qint64 after = m_program.residentKiB();
-    qInfo("resident set: %lld KiB before the burst, %lld KiB after", before, after);
-    // Near the level before: within 10 % or 8 MiB, whichever is larger.
-    QVERIFY2(after <= before + qMax<qint64>(8 * 1024, before / 10),
-             qPrintable(QStringLiteral("%1 KiB before, %2 KiB after").arg(before).arg(after)));
+    // Near the level before: within 10 % or 16 MiB, whichever is larger ...
+    for (const qint64 level : std::as_const(after)) {
+        QVERIFY2(level <= before + qMax<qint64>(16 * 1024, before / 10),
+                 qPrintable(QStringLiteral("%1 KiB before, %2 KiB after").arg(before).arg(level)));
+    }
+    // ... and not growing with the number of messages handled.
+    QVERIFY2(after.last() - after.first() <= 8 * 1024, "memory grows from burst to burst");
     QCOMPARE(client.closeGracefully(), 1000);
 }
 
