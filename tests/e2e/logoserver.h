@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QTcpServer>
+#include <QUrl>
+
+// A tiny HTTP server on 127.0.0.1 that answers every request with one PNG picture.
+class LogoServer : public QObject {
+    Q_OBJECT
+public:
+    explicit LogoServer(const QByteArray &png, QObject *parent = nullptr);
+
+    bool listen();
+    QUrl url(const QString &path) const;
+    int requestCount() const { return m_requests; }
+
+private:
+    void answer(QTcpSocket *socket);
+
+    QTcpServer m_server;
+    QByteArray m_png;
+    int m_requests = 0;
+};
