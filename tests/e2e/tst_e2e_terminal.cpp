@@ -1,10 +1,13 @@
 #include "orderscreenprocess.h"
 #include "terminalclient.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -128,11 +131,32 @@ private:
     OrderScreenProcess m_program;
 };
 
-// Its own class: the port must be taken before the program starts.
-class TestE2eTakenPort : public QObject {
+// Start-up under conditions set before the program starts.
+class TestE2eStartUp : public QObject {
     Q_OBJECT
 
 private slots:
+    void exitsWhenTheWindowFailsToLoad() {
+        // A broken Controls style module ahead of Qt's own makes the main window unloadable.
+        QTemporaryDir imports;
+        QVERIFY(QDir(imports.path()).mkpath(QStringLiteral("QtQuick/Controls/Basic")));
+        QFile qmldir(imports.filePath(QStringLiteral("QtQuick/Controls/Basic/qmldir")));
+        QVERIFY(qmldir.open(QIODevice::WriteOnly));
+        qmldir.write("module QtQuick.Controls.Basic\nplugin kx3_missing_style_plugin\n");
+        qmldir.close();
+
+        OrderScreenProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QML_IMPORT_PATH"), imports.path());
+        program.process().setProcessEnvironment(environment);
+        QVERIFY(program.start());
+        QVERIFY(program.process().waitForFinished(20000));
+        QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+        QVERIFY(program.process().exitCode() != 0);
+        QVERIFY2(program.standardError().contains("failed to load component"),
+                 program.standardError().constData());
+    }
+
     void runsAndReportsWhenThePortIsTaken() {
         QTcpServer squatter;
         QVERIFY(squatter.listen(QHostAddress::Any, OrderScreenProcess::terminalPort));
@@ -160,7 +184,7 @@ int main(int argc, char *argv[]) {
         status |= QTest::qExec(&test, argc, argv);
     }
     {
-        TestE2eTakenPort test;
+        TestE2eStartUp test;
         status |= QTest::qExec(&test, argc, argv);
     }
     return status;
