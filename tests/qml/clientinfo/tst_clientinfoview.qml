@@ -78,7 +78,7 @@ Item {
             const bonus = label("bonusCount")
             compare(bonus.parent.x, 320)
             compare(bonus.parent.height, 40)
-            compare(label("bonusUnit").x, bonus.width + 6)
+            tryCompare(label("bonusUnit"), "x", bonus.width + 6)
             const divider = findChild(_view, "divider")
             compare(divider.y, 40)
             compare(divider.height, 1)
