@@ -141,15 +141,20 @@ private slots:
         TerminalClient flooder;
         QVERIFY(bystander.open());
         QVERIFY(flooder.open());
+        bystander.sendBinary(makeDemoOrderMessage());
         bystander.sendBinary(logoMessage("before"));
         QTRY_COMPARE(m_env->logo, QStringLiteral("before"));
+        QTRY_COMPARE(m_env->receiptItemModel.rowCount(), 4);
 
         flooder.socket().setOutgoingFrameSize(quint64(frameSize));
         flooder.sendBinary(logoMessageOfSize(NetworkService::maximumIncomingSize + 1));
         QVERIFY(flooder.waitForDisconnected(20000));
         QCOMPARE(flooder.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
-        QTRY_VERIFY(m_log.contains("terminalDisconnected"));
+        QTRY_COMPARE(m_service->findChildren<QWebSocket *>().size(), 1);
 
+        // Only that connection ends: the screen keeps its state and the other terminal.
+        QCOMPARE(m_log, (QStringList{"terminalConnected", "terminalConnected"}));
+        QCOMPARE(m_env->receiptItemModel.rowCount(), 4);
         QCOMPARE(m_env->logo, QStringLiteral("before"));
         QVERIFY(bystander.isConnected());
         bystander.sendBinary(logoMessage("after"));
