@@ -84,6 +84,11 @@ Item {
             mouseRelease(_root, x, y)
         }
 
+        function touchTap(x, y) {
+            touchEvent(_root).press(0, _root, x, y).commit()
+            touchEvent(_root).release(0, _root, x, y).commit()
+        }
+
         function tapCard() {
             tap(_root.width / 2, _root.height / 2)
         }
@@ -178,12 +183,18 @@ Item {
                 { tag: "on the card", where: "card" },
                 { tag: "on the dimmer", where: "dimmer" },
                 { tag: "mixed", where: "mixed" },
+                { tag: "touch on the card", where: "touch card" },
+                { tag: "touch on the dimmer", where: "touch dimmer" },
             ]
         }
 
         function test_fiveTapsRequestTheDemo(data) {
             for (let i = 0; i < 5; ++i) {
-                if (data.where === "card" || (data.where === "mixed" && i % 2))
+                if (data.where === "touch card")
+                    touchTap(_root.width / 2, _root.height / 2)
+                else if (data.where === "touch dimmer")
+                    touchTap(20, 20)
+                else if (data.where === "card" || (data.where === "mixed" && i % 2))
                     tapCard()
                 else
                     tapDimmer()
