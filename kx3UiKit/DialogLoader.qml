@@ -1,10 +1,11 @@
 import QtQuick
+import QtQuick.Controls.Basic
 
 // Creates its dialog on first use and forwards opening and closing to it.
 Loader {
     id: _loader
 
-    readonly property bool opened: item ? item.opened : false
+    readonly property bool opened: item ? (item as Dialog).opened : false
 
     function ensure() {
         active = true
@@ -19,12 +20,12 @@ Loader {
 
     function close() {
         if (item)
-            item.close()
+            (item as Dialog).close()
     }
 
     function reject() {
         if (item)
-            item.reject()
+            (item as Dialog).reject()
     }
 
     active: false
