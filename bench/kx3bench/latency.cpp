@@ -25,17 +25,30 @@ bool connectWithRetry(RawWsClient &client) {
     return false;
 }
 
-// The time of the first frame that shows marker, or -1.
-qint64 frameShowing(Child &child, qint64 marker) {
+struct Shown {
+    qint64 appliedAt = -1;
+    qint64 shownAt = -1;
+};
+
+// When the order with this marker was applied (if the window reports it) and when the first
+// frame showing it was swapped; shownAt stays -1 when no frame showed it in time.
+Shown frameShowing(Child &child, qint64 marker) {
+    Shown shown;
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < frameTimeoutMs) {
         const QList<QByteArray> fields =
-            child.waitForLine("frame ", int(frameTimeoutMs - timer.elapsed())).split(' ');
-        if (fields.size() == 3 && fields[1].toLongLong() == marker)
-            return fields[2].toLongLong();
+            child.waitForLine("", int(frameTimeoutMs - timer.elapsed())).split(' ');
+        if (fields.size() < 3 || fields[1].toLongLong() != marker)
+            continue;
+        if (fields[0] == "applied" && fields.size() == 4)
+            shown.appliedAt = fields[3].toLongLong();
+        if (fields[0] == "frame") {
+            shown.shownAt = fields[2].toLongLong();
+            break;
+        }
     }
-    return -1;
+    return shown;
 }
 
 } // namespace
@@ -66,15 +79,18 @@ LatencyRun measureLatency(const LatencyTarget &target, const QList<int> &sizes, 
                 return run;
             }
             ++sent;
-            const qint64 shownAt = frameShowing(child, target.markerIsMessageCount ? sent : amount);
-            if (shownAt < 0) {
+            const Shown shown = frameShowing(child, target.markerIsMessageCount ? sent : amount);
+            if (shown.shownAt < 0) {
                 run.error = QStringLiteral("%1 showed no frame for an order of %2 lines")
                                 .arg(target.program)
                                 .arg(lines);
                 return run;
             }
-            if (i >= warmup)
-                samples.append(double(shownAt - sentAt) / 1e6);
+            if (i >= warmup) {
+                samples.append(double(shown.shownAt - sentAt) / 1e6);
+                if (shown.appliedAt >= 0)
+                    run.toApplied[lines].append(double(shown.appliedAt - sentAt) / 1e6);
+            }
             // Irregular gaps keep the sends from locking onto the render loop's rhythm.
             QThread::msleep(20 + QRandomGenerator::global()->bounded(17));
         }

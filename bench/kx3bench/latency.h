@@ -16,6 +16,8 @@ struct LatencyRun {
     QString error;
     // Milliseconds from the send of each measured message to the first frame showing it.
     QMap<int, QList<double>> samples;
+    // Of these, the part until the order was applied, where the window reports it.
+    QMap<int, QList<double>> toApplied;
 };
 
 // Sends orders of each receipt size, one at a time, each after the previous one was shown.

@@ -63,6 +63,8 @@ bool runLatency(const QString &dir, const Options &options) {
         print(QStringLiteral("%1 lines").arg(lines));
         print(QStringLiteral("  order screen  ") + figures(ours));
         print(QStringLiteral("  floor         ") + figures(base));
+        print(QStringLiteral("  of which send to order applied ") +
+              figures(Stats::of(app.toApplied.value(lines))));
         const double difference = ours.p95 - base.p95;
         QString line = QStringLiteral("  p95 over floor: x%1, +%2 ms")
                            .arg(base.p95 > 0 ? ours.p95 / base.p95 : 0.0, 0, 'f', 2)
@@ -103,6 +105,14 @@ bool runStartup(const QString &dir, const Options &options) {
               .arg(median(minimal.startupMs), 0, 'f', 1)
               .arg(startupRatio, 0, 'f', 2)
               .arg(verdict(startupRatio <= 1.5)));
+    const auto phases = [](const StartupRun &run) {
+        return QStringLiteral("application object %1 ms, window shown %2 ms, first frame %3 ms")
+            .arg(median(run.toApplicationMs), 0, 'f', 1)
+            .arg(median(run.toWindowMs), 0, 'f', 1)
+            .arg(median(run.startupMs), 0, 'f', 1);
+    };
+    print(QStringLiteral("  phases (medians), order screen: ") + phases(app));
+    print(QStringLiteral("                    minimal window: ") + phases(minimal));
     print(QStringLiteral("  peak RSS (median of %1): order screen %2 MiB, minimal window %3 MiB: "
                          "x%4  target <= x1.5: %5")
               .arg(options.startupRuns)

@@ -4,6 +4,7 @@
 #include "monotonic.h"
 
 #include <QElapsedTimer>
+#include <QMap>
 #include <QThread>
 
 namespace {
@@ -16,12 +17,16 @@ constexpr int settleMs = 1500;
 
 bool startOnce(const QString &program, bool listens, StartupRun &run, bool record) {
     Child child(program);
-    const QList<QByteArray> shown = child.waitForLine("shown ", 30000).split(' ');
-    if (shown.size() != 2) {
-        run.error = QStringLiteral("%1 showed no window").arg(program);
-        return false;
+    QMap<QByteArray, qint64> phases;
+    while (!phases.contains("shown")) {
+        const QList<QByteArray> fields = child.waitForLine("", 30000).split(' ');
+        if (fields.size() != 2) {
+            run.error = QStringLiteral("%1 showed no window").arg(program);
+            return false;
+        }
+        phases.insert(fields[0], fields[1].toLongLong());
     }
-    qint64 readyAt = shown[1].toLongLong();
+    qint64 readyAt = phases.value("shown");
     if (listens && !portAccepts(terminalPort)) {
         QElapsedTimer timer;
         timer.start();
@@ -43,6 +48,10 @@ bool startOnce(const QString &program, bool listens, StartupRun &run, bool recor
     if (record) {
         run.startupMs.append(double(readyAt - child.startedNs()) / 1e6);
         run.peakMiB.append(double(memory.peakKiB) / 1024.0);
+        if (phases.contains("application") && phases.contains("window")) {
+            run.toApplicationMs.append(double(phases["application"] - child.startedNs()) / 1e6);
+            run.toWindowMs.append(double(phases["window"] - child.startedNs()) / 1e6);
+        }
     }
     return true;
 }

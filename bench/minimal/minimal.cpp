@@ -8,10 +8,12 @@
 
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
+    printLine("application " + QByteArray::number(monotonicNs()));
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/bench/Minimal.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    printLine("window " + QByteArray::number(monotonicNs()));
     new FrameHook(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
     return app.exec();
 }

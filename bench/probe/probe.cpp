@@ -28,6 +28,7 @@ int roleOf(const QAbstractItemModel *model, const QByteArray &name) {
 
 Probe::Probe(QObject *parent)
     : QObject(parent) {
+    printLine("application " + QByteArray::number(monotonicNs()));
     qApp->installEventFilter(this);
     m_stdin = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
     connect(m_stdin, &QSocketNotifier::activated, this, &Probe::readCommands);
@@ -45,6 +46,7 @@ bool Probe::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void Probe::attach(QQuickWindow *window) {
+    printLine("window " + QByteArray::number(monotonicNs()));
     m_window = window;
     m_hook = new FrameHook(window);
     QObject *core = QmlAppCore::create(nullptr, nullptr);

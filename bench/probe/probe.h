@@ -14,8 +14,9 @@ class QSocketNotifier;
 //   trim         -> hands the allocator's free pages back to the system, then "trimmed",
 //                   so that the resident set shows what the program holds
 //   close        -> closes the window, as its close button would
-// Events written to standard output: "shown <ns>", "frame <amount> <ns>",
-// "applied <amount> <rows> <ns>", "connected", "disconnected", "reset".
+// Events written to standard output: "application <ns>" (the application object exists),
+// "window <ns>" (the window is being shown), "shown <ns>" (its first frame),
+// "frame <amount> <ns>", "applied <amount> <rows> <ns>", "connected", "disconnected", "reset".
 class Probe : public QObject {
     Q_OBJECT
 public:

@@ -42,7 +42,10 @@ void TestAsanSession::send(RawWsClient &client, const QByteArray &message) {
 void TestAsanSession::sessionEndsCleanly() {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("ASAN_OPTIONS", "detect_leaks=1:exitcode=86");
+    // Mesa's driver is loaded up front, so that it is not unloaded before the leak check and
+    // its allocations stay attributed; the sanitizer then need not be first in the list.
+    environment.insert("LD_PRELOAD", KX3_MESA_DRIVER);
+    environment.insert("ASAN_OPTIONS", "detect_leaks=1:exitcode=86:verify_asan_link_order=0");
     environment.insert("LSAN_OPTIONS", "suppressions=" KX3_LSAN_SUPPRESSIONS);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(KX3_ASAN_PROGRAM_PATH), {});
@@ -78,7 +81,9 @@ void TestAsanSession::sessionEndsCleanly() {
     QVERIFY(closeWindowsOf(program.processId()) > 0);
     QVERIFY(program.waitForFinished(60000));
     const QByteArray errors = program.readAllStandardError();
-    QVERIFY2(!errors.contains("Sanitizer"), errors.constData());
+    if (errors.contains("Sanitizer"))
+        qWarning("%s", errors.constData());
+    QVERIFY2(!errors.contains("Sanitizer"), "the sanitizer reported errors");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 }
