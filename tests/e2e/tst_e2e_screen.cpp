@@ -38,6 +38,7 @@ const QColor windowColour(0x25, 0x25, 0x25);
 const QColor cardColour(0x1D, 0x1D, 0x1D);
 // The window's background under the dimmer's #AA000000.
 const QColor dimmedWindowColour(0x0C, 0x0C, 0x0C);
+const QColor dimmedCardColour(0x0A, 0x0A, 0x0A);
 const QColor brand(0x00, 0x9C, 0xF3);
 const QColor green(0x64, 0xCC, 0x64);
 const QColor red(0xEC, 0x4D, 0x74);
@@ -178,7 +179,9 @@ private slots:
         save(image, "1-start");
         QVERIFY(isNear(image.pixel(470, 490), cardColour));
         QVERIFY(isNear(image.pixel(background), dimmedWindowColour, 3));
-        // The welcome text of the receipt panel shows only as a faint blur.
+        // The receipt panel lies blurred beneath the dimmer's colour, darkened like the window.
+        QVERIFY(isNear(image.pixel(1000, 620), dimmedCardColour, 3));
+        // Its welcome text shows only as a faint blur.
         QVERIFY(maxChannel(image, QRect(868, 250, 380, 120)) < 60);
         // Busy indicator, title, caption, then one line per IPv4 address.
         QTRY_COMPARE(brightBands(grab(), QRect(460, 290, 360, 400)), 3 + ipv4AddressCount());
@@ -242,7 +245,8 @@ private slots:
         // Title and amount.
         QVERIFY(countNear(image, QRect(paymentCard.left(), paymentCard.top() + 20, 428, 70), white,
                           40) > 100);
-        // The receipt behind is blurred, not darkened: its green total is gone, its card stays.
+        // The receipt behind is blurred above the dimmer's colour, so not darkened: its green
+        // total is gone, its card keeps its colour.
         QCOMPARE(countNear(image, receiptLines, green), 0);
         QVERIFY(isNear(image.pixel(1000, 620), cardColour, 6));
         // Where the content is transparent the dimmer's colour shows.
