@@ -7,7 +7,7 @@ Item {
 
     property var images: []
     property int currentIndex: 0
-    property int showInterval: timeoutOf(currentIndex) * 1000
+    property int showInterval: _timeoutOf(currentIndex) * 1000
     property int transitionDuration: 500
 
     function _count() {
@@ -18,7 +18,7 @@ Item {
         return index >= 0 && index < _count() ? images[index] : undefined
     }
 
-    function timeoutOf(index) {
+    function _timeoutOf(index) {
         const element = _element(index)
         const timeout = element ? Number(element.timeout) : 0
         return isFinite(timeout) && timeout > 0 ? timeout : 0
