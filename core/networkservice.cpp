@@ -56,10 +56,6 @@ void NetworkService::binaryMessageRecived(const QByteArray &message) {
 }
 
 void NetworkService::onTerminalDisconnected() {
-    // A connection closed for an oversize message leaves the screen as it is.
-    const auto *socket = qobject_cast<const QWebSocket *>(sender());
-    if (socket && socket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
-        return;
     handler.reset();
     emit terminalDisconnected();
 }

@@ -152,9 +152,11 @@ private slots:
         QCOMPARE(flooder.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
         QTRY_COMPARE(m_service->findChildren<QWebSocket *>().size(), 1);
 
-        // Only that connection ends: the screen keeps its state and the other terminal.
-        QCOMPARE(m_log, (QStringList{"terminalConnected", "terminalConnected"}));
-        QCOMPARE(m_env->receiptItemModel.rowCount(), 4);
+        // The oversize message is not applied; its connection ends like any other, and the
+        // other terminal stays connected.
+        QCOMPARE(m_log, (QStringList{"terminalConnected", "terminalConnected",
+                                     "closePaymentDialogs", "terminalDisconnected"}));
+        QCOMPARE(m_env->receiptItemModel.rowCount(), 0);
         QCOMPARE(m_env->logo, QStringLiteral("before"));
         QVERIFY(bystander.isConnected());
         bystander.sendBinary(logoMessage("after"));
