@@ -28,8 +28,6 @@ struct Session {
 };
 using Abuse = Session (*)(qint64 amount);
 
-constexpr char peerTooBigTag[] = "client closes with the too-much-data code";
-
 // The client's part after the bad input: wait for the server to close, else leave.
 Session finish(RawWsClient &client) {
     Session session;
@@ -142,7 +140,7 @@ Session messageOverLimit(qint64) {
     return finish(client);
 }
 
-// A peer's own close code is no oversize message of ours: its leaving resets the screen.
+// A peer that leaves with the code of an oversize message resets the screen like any other.
 Session clientClosesWithTooBig(qint64 amount) {
     RawWsClient client;
     openOrFail(client);
@@ -217,8 +215,6 @@ private:
 
     ProbeProcess m_program;
     qint64 m_nextAmount = 500000;
-    // Connections that ended without resetting the screen.
-    int m_silentEnds = 0;
 };
 
 void TestRawFrames::initTestCase() {
@@ -233,57 +229,43 @@ void TestRawFrames::badInput_data() {
     QTest::addColumn<int>("closeCode");
     // Whether the order sent in the bad session is shown.
     QTest::addColumn<bool>("shown");
-    // Whether the end of the connection resets the screen (and reopens the waiting dialog):
-    // a connection closed for an oversize message changes nothing else.
-    QTest::addColumn<bool>("resets");
 
     // Qt's server takes unmasked client frames as they are (RFC 6455 wants the connection
     // failed); the program must still stay sound.
-    QTest::newRow("unmasked client frame") << &unmaskedFrame << closeNormal << true << true;
-    QTest::newRow("reserved opcode 0x3")
-        << &reservedOpcode<0x3> << closeProtocolError << false << true;
-    QTest::newRow("reserved opcode 0x7")
-        << &reservedOpcode<0x7> << closeProtocolError << false << true;
-    QTest::newRow("reserved opcode 0xB")
-        << &reservedOpcode<0xB> << closeProtocolError << false << true;
-    QTest::newRow("reserved opcode 0xF")
-        << &reservedOpcode<0xF> << closeProtocolError << false << true;
-    QTest::newRow("reserved bit without extension")
-        << &reservedBit << closeProtocolError << false << true;
-    QTest::newRow("bad UTF-8 in a text frame")
-        << &badUtf8Text << closeInvalidPayload << false << true;
+    QTest::newRow("unmasked client frame") << &unmaskedFrame << closeNormal << true;
+    QTest::newRow("reserved opcode 0x3") << &reservedOpcode<0x3> << closeProtocolError << false;
+    QTest::newRow("reserved opcode 0x7") << &reservedOpcode<0x7> << closeProtocolError << false;
+    QTest::newRow("reserved opcode 0xB") << &reservedOpcode<0xB> << closeProtocolError << false;
+    QTest::newRow("reserved opcode 0xF") << &reservedOpcode<0xF> << closeProtocolError << false;
+    QTest::newRow("reserved bit without extension") << &reservedBit << closeProtocolError << false;
+    QTest::newRow("bad UTF-8 in a text frame") << &badUtf8Text << closeInvalidPayload << false;
     QTest::newRow("bad UTF-8 across text fragments")
-        << &badUtf8TextFragmented << closeInvalidPayload << false << true;
-    QTest::newRow("fragmented order with a ping inside")
-        << &fragmentedOrder << closeNormal << true << true;
+        << &badUtf8TextFragmented << closeInvalidPayload << false;
+    QTest::newRow("fragmented order with a ping inside") << &fragmentedOrder << closeNormal << true;
     QTest::newRow("continuation without a start")
-        << &continuationWithoutStart << closeProtocolError << false << true;
+        << &continuationWithoutStart << closeProtocolError << false;
     QTest::newRow("new message inside a fragmented one")
-        << &newMessageInsideFragmented << closeProtocolError << false << true;
+        << &newMessageInsideFragmented << closeProtocolError << false;
     QTest::newRow("fragmented control frame")
-        << &fragmentedControlFrame << closeProtocolError << false << true;
-    QTest::newRow("frame over the size limit") << &frameOverLimit << closeTooBig << false << false;
+        << &fragmentedControlFrame << closeProtocolError << false;
+    QTest::newRow("frame over the size limit") << &frameOverLimit << closeTooBig << false;
     QTest::newRow("fragmented message over the size limit")
-        << &messageOverLimit << closeTooBig << false << false;
-    QTest::newRow("dropped inside a frame")
-        << &droppedInsideFrame<false> << anyCloseCode << false << true;
-    QTest::newRow("reset inside a frame")
-        << &droppedInsideFrame<true> << anyCloseCode << false << true;
-    QTest::newRow("dropped inside a frame header")
-        << &droppedInsideHeader << anyCloseCode << false << true;
-    QTest::newRow(peerTooBigTag) << &clientClosesWithTooBig << closeTooBig << true << true;
-    QTest::newRow("200 clients connect and drop") << &manyClients << anyCloseCode << false << true;
+        << &messageOverLimit << closeTooBig << false;
+    QTest::newRow("dropped inside a frame") << &droppedInsideFrame<false> << anyCloseCode << false;
+    QTest::newRow("reset inside a frame") << &droppedInsideFrame<true> << anyCloseCode << false;
+    QTest::newRow("dropped inside a frame header") << &droppedInsideHeader << anyCloseCode << false;
+    QTest::newRow("client closes with the too-much-data code")
+        << &clientClosesWithTooBig << closeTooBig << true;
+    QTest::newRow("200 clients connect and drop") << &manyClients << anyCloseCode << false;
 }
 
 void TestRawFrames::badInput() {
     QFETCH(Abuse, abuse);
     QFETCH(int, closeCode);
     QFETCH(bool, shown);
-    QFETCH(bool, resets);
 
     QVERIFY(m_program.waitUntil(
-        [&] { return m_program.disconnections() + m_silentEnds == m_program.connections(); },
-        10000));
+        [&] { return m_program.disconnections() == m_program.connections(); }, 10000));
     const int connectionsBefore = m_program.connections();
     const int disconnectionsBefore = m_program.disconnections();
     const int resetsBefore = m_program.resets();
@@ -293,23 +275,14 @@ void TestRawFrames::badInput() {
     if (closeCode != anyCloseCode)
         QCOMPARE(session.closeCode, closeCode);
 
-    const int ends = resets ? session.connections : 0;
-    if (!resets)
-        m_silentEnds += session.connections;
-    if (QTest::currentDataTag() == QLatin1String(peerTooBigTag)) {
-        // Known fault: the server takes a peer's own close code 1009 for an oversize message
-        // of its own, and leaves the screen as it is.
-        m_silentEnds += session.connections;
-        QEXPECT_FAIL("", "a peer closing with code 1009 does not reset the screen", Abort);
-    }
     QVERIFY(m_program.waitUntil(
-        [&] { return m_program.disconnections() == disconnectionsBefore + ends; },
-        session.connections > 1 ? 20000 : 5000));
+        [&] { return m_program.disconnections() == disconnectionsBefore + session.connections; },
+        20000));
     m_program.settle(300);
     QVERIFY(m_program.isRunning());
     QCOMPARE(m_program.connections(), connectionsBefore + session.connections);
-    QCOMPARE(m_program.disconnections(), disconnectionsBefore + ends);
-    QCOMPARE(m_program.resets(), resetsBefore + ends);
+    QCOMPARE(m_program.disconnections(), disconnectionsBefore + session.connections);
+    QCOMPARE(m_program.resets(), resetsBefore + session.connections);
     QCOMPARE(m_program.appliedAmounts().contains(amount), shown);
     if (shown)
         QVERIFY(m_program.waitForFrame(amount));
