@@ -52,8 +52,6 @@ Memory memoryOf(qint64 pid) {
             continue;
         if (fields[0] == "VmHWM:")
             memory.peakKiB = fields[1].toLongLong();
-        else if (fields[0] == "VmRSS:")
-            memory.currentKiB = fields[1].toLongLong();
     }
     return memory;
 }

@@ -25,10 +25,9 @@ private:
     qint64 m_startedNs = 0;
 };
 
-// Peak and current resident set size of a process, in KiB, from /proc.
+// Peak resident set size of a process, in KiB, from /proc.
 struct Memory {
     qint64 peakKiB = -1;
-    qint64 currentKiB = -1;
 };
 Memory memoryOf(qint64 pid);
 

@@ -5,7 +5,6 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
-#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickWindow>
@@ -100,10 +99,6 @@ void Probe::runCommand(const QByteArray &command) {
         printLine("error not ready");
     } else if (command == "state") {
         printLine("state " + state());
-    } else if (command.startsWith("grab ")) {
-        const QString file = QString::fromLocal8Bit(command.mid(5));
-        m_window->grabWindow().save(file, "PNG");
-        printLine("grabbed " + command.mid(5));
     } else if (command == "trim") {
         malloc_trim(0);
         printLine("trimmed");

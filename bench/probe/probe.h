@@ -10,7 +10,6 @@ class QSocketNotifier;
 // Observes the order screen from inside its process through its public signals and
 // properties only, and answers commands read from standard input:
 //   state        -> "state {json}": receipt rows, totals, guest and payment state
-//   grab <file>  -> saves the window's picture as PNG, then "grabbed <file>"
 //   trim         -> hands the allocator's free pages back to the system, then "trimmed",
 //                   so that the resident set shows what the program holds
 //   close        -> closes the window, as its close button would

@@ -51,12 +51,6 @@ QJsonObject ProbeProcess::state() {
     return QJsonDocument::fromJson(m_state).object();
 }
 
-bool ProbeProcess::grab(const QString &file) {
-    const QByteArray reply = "grabbed " + file.toLocal8Bit();
-    m_process.write("grab " + file.toLocal8Bit() + '\n');
-    return waitUntil([this, reply] { return m_replies.contains(reply); }, 10000);
-}
-
 bool ProbeProcess::trim() {
     m_replies.removeAll("trimmed");
     m_process.write("trim\n");

@@ -33,7 +33,6 @@ public:
     // Resident set size and its peak so far, in KiB.
     qint64 residentKiB() const;
     qint64 peakResidentKiB() const;
-    bool grab(const QString &file);
     // Lets the allocator return its free pages to the system.
     bool trim();
 

@@ -306,6 +306,7 @@ void TestRawFrames::showOrder(qint64 amount, int lines) {
     QCOMPARE(state.value("guest").toString(), TerminalMessages::guestName(amount));
     QCOMPARE(state.value("last").toString(), TerminalMessages::lineName(amount, lines - 1));
     QCOMPARE(client.closeGracefully(), closeNormal);
+    QVERIFY2(client.receivedPayloads().isEmpty(), "the program sent data to the terminal");
     QVERIFY(m_program.waitUntil(
         [&] { return m_program.disconnections() == disconnectionsBefore + 1; }, 10000));
 }
