@@ -38,10 +38,9 @@ Session finish(RawWsClient &client) {
     return session;
 }
 
-Session openOrFail(RawWsClient &client) {
+void openOrFail(RawWsClient &client) {
     if (!client.open(terminalPort))
         qFatal("the program accepts no connection");
-    return {};
 }
 
 Session unmaskedFrame(qint64 amount) {
@@ -132,10 +131,11 @@ Session frameOverLimit(qint64) {
 Session messageOverLimit(qint64) {
     RawWsClient client;
     openOrFail(client);
+    // Six frames of 4 MiB, each within the frame limit, 24 MiB together.
     const QByteArray part(4 * 1024 * 1024, ' ');
-    client.sendFrame(RawWsClient::Binary, part);
-    for (int i = 0; i < 4 && client.sendFrame(RawWsClient::Continuation, part); ++i) {
-    }
+    bool open = client.sendFrame(RawWsClient::Binary, part);
+    for (int i = 0; open && i < 4; ++i)
+        open = client.sendFrame(RawWsClient::Continuation, part);
     client.sendFrame(RawWsClient::Fin | RawWsClient::Continuation, part);
     return finish(client);
 }
