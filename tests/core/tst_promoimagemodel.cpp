@@ -1,6 +1,7 @@
 #include "modelsignallog.h"
 #include "promoimagemodel.h"
 #include "singlecpu.h"
+#include "updateburst.h"
 
 #include <QAbstractItemModelTester>
 #include <QFuture>
@@ -8,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
-#include <QThread>
 
 #include <memory>
 
@@ -27,10 +27,6 @@ QJsonArray pictures(int count, const QString &prefix = QStringLiteral("p")) {
     for (int i = 0; i < count; ++i)
         array.append(picture(QStringLiteral("%1-%2").arg(prefix).arg(i)));
     return array;
-}
-
-bool waitApplied(const QFuture<void> &future) {
-    return QTest::qWaitFor([&] { return future.isFinished(); }, 10000);
 }
 
 QStringList uuidsOf(const QList<PromoImage> &list) {
@@ -294,48 +290,17 @@ void TestPromoImageModel::updateIsASlot() {
 }
 
 void TestPromoImageModel::burstOfUpdatesAppliesInArrivalOrder_data() {
-    QTest::addColumn<bool>("singleCpu");
-    QTest::newRow("all CPUs") << false;
-    // Parses then often finish before their continuation is attached.
-    QTest::newRow("one CPU") << true;
+    addBurstRows();
 }
 
 void TestPromoImageModel::burstOfUpdatesAppliesInArrivalOrder() {
     QFETCH(bool, singleCpu);
     const SingleCpu pinning(singleCpu);
     PromoImageModel model;
-    const int updates = 300;
-    QList<int> sizes;
-    QList<int> appliedOrder;
-    QList<int> sizesSeen;
-    QStringList firstUuidsSeen;
-    QFuture<void> last;
-
-    for (int i = 0; i < updates; ++i) {
-        const int size = i % 10 == 0 ? 2000 : (i % 3 == 0 ? 0 : i % 5 + 1);
-        sizes << size;
-        last = model.update(pictures(size, QStringLiteral("u%1").arg(i)))
-                   .then(QtFuture::Launch::Sync, [&, i] {
-                       appliedOrder << i;
-                       const QList<PromoImage> items = model.items();
-                       sizesSeen << int(items.size());
-                       firstUuidsSeen << (items.isEmpty() ? QString() : items.first().uuid);
-                   });
-        if (i % 7 == 0)
-            QThread::msleep(2);
-    }
-    QVERIFY(waitApplied(last));
-
-    QList<int> expectedOrder;
-    QStringList expectedFirstUuids;
-    for (int i = 0; i < updates; ++i) {
-        expectedOrder << i;
-        expectedFirstUuids << (sizes.at(i) > 0 ? QStringLiteral("u%1-0").arg(i) : QString());
-    }
-    QCOMPARE(appliedOrder, expectedOrder);
-    QCOMPARE(sizesSeen, sizes);
-    QCOMPARE(firstUuidsSeen, expectedFirstUuids);
-    QCOMPARE(model.rowCount(), sizes.last());
+    checkBurstAppliesInArrivalOrder(model, 2000, pictures, [&] {
+        const QList<PromoImage> items = model.items();
+        return RowsSeen{int(items.size()), items.isEmpty() ? QString() : items.first().uuid};
+    });
 }
 
 void TestPromoImageModel::destroyingModelWithParseInFlight() {

@@ -1,6 +1,7 @@
 #include "modelsignallog.h"
 #include "receiptitemmodel.h"
 #include "singlecpu.h"
+#include "updateburst.h"
 
 #include <QAbstractItemModelTester>
 #include <QFuture>
@@ -35,10 +36,6 @@ QJsonArray lines(int count, const QString &prefix = QStringLiteral("line")) {
     for (int i = 0; i < count; ++i)
         array.append(line(QStringLiteral("%1-%2").arg(prefix).arg(i)));
     return array;
-}
-
-bool waitApplied(const QFuture<void> &future) {
-    return QTest::qWaitFor([&] { return future.isFinished(); }, 10000);
 }
 
 bool applyNow(ReceiptItemModel &model, const QJsonArray &array) {
@@ -328,10 +325,7 @@ void TestReceiptItemModel::futureFinishesAfterRowsApplied() {
 }
 
 void TestReceiptItemModel::burstOfUpdatesAppliesInArrivalOrder_data() {
-    QTest::addColumn<bool>("singleCpu");
-    QTest::newRow("all CPUs") << false;
-    // Parses then often finish before their continuation is attached.
-    QTest::newRow("one CPU") << true;
+    addBurstRows();
 }
 
 void TestReceiptItemModel::burstOfUpdatesAppliesInArrivalOrder() {
@@ -339,39 +333,10 @@ void TestReceiptItemModel::burstOfUpdatesAppliesInArrivalOrder() {
     const SingleCpu pinning(singleCpu);
     ReceiptItemModel model;
     QAbstractItemModelTester tester(&model);
-    const int updates = 300;
-    QList<int> sizes;
-    QList<int> appliedOrder;
-    QList<int> rowsSeen;
-    QStringList firstUuidsSeen;
-    QFuture<void> last;
-
-    for (int i = 0; i < updates; ++i) {
-        // Large parses alternate with empty and tiny ones that finish at once.
-        const int size = i % 10 == 0 ? 3000 : (i % 3 == 0 ? 0 : i % 5 + 1);
-        sizes << size;
-        last = model.update(lines(size, QStringLiteral("u%1").arg(i)))
-                   .then(QtFuture::Launch::Sync, [&, i] {
-                       appliedOrder << i;
-                       rowsSeen << model.rowCount();
-                       firstUuidsSeen
-                           << model.data(model.index(0, 0), ReceiptItemModel::UuidRole).toString();
-                   });
-        if (i % 7 == 0)
-            QThread::msleep(2); // lets some parses finish before the next call
-    }
-    QVERIFY(waitApplied(last));
-
-    QList<int> expectedOrder;
-    QStringList expectedFirstUuids;
-    for (int i = 0; i < updates; ++i) {
-        expectedOrder << i;
-        expectedFirstUuids << (sizes.at(i) > 0 ? QStringLiteral("u%1-0").arg(i) : QString());
-    }
-    QCOMPARE(appliedOrder, expectedOrder);
-    QCOMPARE(rowsSeen, sizes);
-    QCOMPARE(firstUuidsSeen, expectedFirstUuids);
-    QCOMPARE(model.rowCount(), sizes.last());
+    checkBurstAppliesInArrivalOrder(model, 3000, lines, [&] {
+        return RowsSeen{model.rowCount(),
+                        model.data(model.index(0, 0), ReceiptItemModel::UuidRole).toString()};
+    });
 }
 
 void TestReceiptItemModel::updateInFlightAfterClearBringsLinesBack() {
