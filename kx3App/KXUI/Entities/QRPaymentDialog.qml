@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import QZXing 3.3
 import kx3UiKit
 import kx3App
@@ -31,11 +30,9 @@ Dialog {
     Overlay.modal: Rectangle {
         color: "#AA000000"
 
-        FastBlur {
+        BackdropBlur {
             anchors.fill: parent
             source: _dialog.backgroundItem
-            radius: DpiSettings.scaling(48)
-            visible: source !== null
         }
     }
 

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import kx3UiKit
 
 // The card shown while no terminal is connected: a busy indicator and the addresses to connect
@@ -46,12 +45,10 @@ Dialog {
     Overlay.modal: Rectangle {
         color: "#AA000000"
 
-        FastBlur {
+        BackdropBlur {
             anchors.fill: parent
             z: -1
             source: _dialog.backgroundItem
-            radius: DpiSettings.scaling(48)
-            visible: source !== null
         }
     }
 
