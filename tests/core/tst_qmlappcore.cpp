@@ -1,6 +1,7 @@
 #include "appidentity.h"
 #include "qmlappcore.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
@@ -156,6 +157,29 @@ QtObject {
             create(*engine, "import QtQml\nimport kx3App\n" + type.toLatin1() + " {}\n", &errors);
         QVERIFY(!object);
         QVERIFY2(errors.contains(error), qPrintable(errors));
+    }
+
+    void moduleListsExactlyItsTenFiles() {
+        QFile qmldir(QStringLiteral(":/qt/qml/kx3App/qmldir"));
+        QVERIFY(qmldir.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines =
+            QString::fromUtf8(qmldir.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList expected{
+            "module kx3App",
+            "typeinfo appkx3App.qmltypes",
+            "prefer :/qt/qml/kx3App/",
+            "Main 1.0 Main.qml",
+            "ItemViewDelegate 1.0 KXUI/Entities/ItemViewDelegate.qml",
+            "PaymentDialog 1.0 KXUI/Entities/PaymentDialog.qml",
+            "PromoImages 1.0 KXUI/Entities/PromoImages.qml",
+            "QRPaymentDialog 1.0 KXUI/Entities/QRPaymentDialog.qml",
+            "ClientInfoView 1.0 KXUI/Features/ClientInfoView.qml",
+            "singleton Utils 1.0 KXUI/Shared/Utils.qml",
+            "KXWaitingDialog 1.0 KXUI/UIKit/KXWaitingDialog.qml",
+            "OrderPriceWidget 1.0 KXUI/Widgets/OrderPriceWidget.qml",
+            "ReceiptItemsWidget 1.0 KXUI/Widgets/ReceiptItemsWidget.qml",
+        };
+        QCOMPARE(lines, expected);
     }
 
 private:

@@ -4,6 +4,7 @@ import QtQuick.Controls.Basic
 import QZXing 3.3
 import kx3UiKit
 import kx3App
+import "../UIKit"
 
 // Payment at the terminal: the amount to pay and a hint to use the payment terminal.
 Dialog {
@@ -27,10 +28,13 @@ Dialog {
     Overlay.modal: Rectangle {
         color: "#AA000000"
 
+        // Qt 6.4's linter cannot follow directory imports inside the resources.
+        // qmllint disable
         BackdropBlur {
             anchors.fill: parent
             source: _dialog.backgroundItem
         }
+        // qmllint enable
     }
 
     contentItem: Rectangle {

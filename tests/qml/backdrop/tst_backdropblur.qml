@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Qt5Compat.GraphicalEffects
-import kx3App
+import "qrc:/qt/qml/kx3App/KXUI/UIKit"
 import kx3UiKit
 
 // The half-size blur beside a full-size FastBlur of the same source: both must look the same,
