@@ -185,7 +185,8 @@ private slots:
         QVERIFY(maxChannel(image, QRect(868, 250, 380, 120)) < 60);
         // Busy indicator, title, caption, then one line per IPv4 address.
         QTRY_COMPARE(brightBands(grab(), QRect(460, 290, 360, 400)), 3 + ipv4AddressCount());
-        QVERIFY(countNear(image, QRect(610, 300, 60, 60), QColor(0x8C, 0xD6, 0xFF), 40) > 0);
+        // The busy indicator's arcs appear with its first animation frames.
+        QTRY_VERIFY(countNear(grab(), QRect(610, 300, 60, 60), QColor(0x8C, 0xD6, 0xFF), 40) > 0);
     }
 
     void connectedShowsTheWelcomeCardWithTheLogo() {
