@@ -96,15 +96,21 @@ bool runStartup(const QString &dir, const Options &options) {
         print(QStringLiteral("error: ") + minimal.error + app.error);
         return false;
     }
-    const double startupRatio = median(app.startupMs) / median(minimal.startupMs);
-    const double memoryRatio = median(app.peakMiB) / median(minimal.peakMiB);
-    print(QStringLiteral("  start-up (median of %1): order screen %2 ms, minimal window %3 ms: x%4 "
-                         " target <= x1.5: %5")
-              .arg(options.startupRuns)
-              .arg(median(app.startupMs), 0, 'f', 1)
-              .arg(median(minimal.startupMs), 0, 'f', 1)
-              .arg(startupRatio, 0, 'f', 2)
-              .arg(verdict(startupRatio <= 1.5)));
+    // One line per compared figure: both medians, their ratio and the verdict.
+    const auto compare = [&](const QString &what, const QString &unit, const QList<double> &ours,
+                             const QList<double> &minimalOnes) {
+        const double ratio = median(ours) / median(minimalOnes);
+        print(QStringLiteral("  %1 (median of %2): order screen %3 %4, minimal window %5 %4: x%6 "
+                             " target <= x1.5: %7")
+                  .arg(what)
+                  .arg(options.startupRuns)
+                  .arg(median(ours), 0, 'f', 1)
+                  .arg(unit)
+                  .arg(median(minimalOnes), 0, 'f', 1)
+                  .arg(ratio, 0, 'f', 2)
+                  .arg(verdict(ratio <= 1.5)));
+    };
+    compare(QStringLiteral("start-up"), QStringLiteral("ms"), app.startupMs, minimal.startupMs);
     const auto phases = [](const StartupRun &run) {
         return QStringLiteral("application object %1 ms, window shown %2 ms, first frame %3 ms")
             .arg(median(run.toApplicationMs), 0, 'f', 1)
@@ -113,13 +119,7 @@ bool runStartup(const QString &dir, const Options &options) {
     };
     print(QStringLiteral("  phases (medians), order screen: ") + phases(app));
     print(QStringLiteral("                    minimal window: ") + phases(minimal));
-    print(QStringLiteral("  peak RSS (median of %1): order screen %2 MiB, minimal window %3 MiB: "
-                         "x%4  target <= x1.5: %5")
-              .arg(options.startupRuns)
-              .arg(median(app.peakMiB), 0, 'f', 1)
-              .arg(median(minimal.peakMiB), 0, 'f', 1)
-              .arg(memoryRatio, 0, 'f', 2)
-              .arg(verdict(memoryRatio <= 1.5)));
+    compare(QStringLiteral("peak RSS"), QStringLiteral("MiB"), app.peakMiB, minimal.peakMiB);
     return true;
 }
 
