@@ -46,15 +46,13 @@ Loader {
     Component {
         id: _dotComponent
 
-        Item {
-            Rectangle {
-                x: DpiSettings.scaling(1)
-                y: DpiSettings.scaling(2)
-                width: DpiSettings.scaling(6)
-                height: DpiSettings.scaling(6)
-                radius: height / 2
-                color: _dot.color
-            }
+        Rectangle {
+            x: DpiSettings.scaling(1)
+            y: DpiSettings.scaling(2)
+            width: DpiSettings.scaling(6)
+            height: DpiSettings.scaling(6)
+            radius: height / 2
+            color: _dot.color
         }
     }
 }

@@ -32,7 +32,7 @@ install_debian_packages() {
 }
 
 install_npm_packages() {
-    local dir="$root/kx3uikit"
+    local dir="$root/kx3UiKit/assets"
     [ -f "$dir/package-lock.json" ] || return 0
     if [ ! -f "$dir/node_modules/.package-lock.json" ] ||
         [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then

@@ -281,7 +281,7 @@ Item {
             if (data.type === "label")
                 compare(dot.item.text, "3")
             else
-                compare(dot.item.children[0].width, 6)
+                compare([dot.width, dot.height], [6, 6])
         }
 
         function test_missingSourceIsRefused() {

@@ -261,6 +261,8 @@ Item {
             compare(dot.item !== null, data.visible)
             compare(button.iconsWidth, dotWidth)
             compare(button.contentWidth, 48 + label(button).implicitWidth + dotWidth)
+            if (data.visible && data.type === "dot")
+                compare(button.iconsWidth, 6 + button.spacing)
             if (data.visible && data.type === "label")
                 compare(dot.item.text, data.points > 99 ? "99+" : String(data.points))
         }

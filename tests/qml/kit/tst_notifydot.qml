@@ -92,7 +92,10 @@ Item {
             const dot = createDot({ points: 5, type: "dot", color: "#00ff00" })
             verify(dot.item)
             compare(dot.item.text, undefined)
-            const circle = dot.item.children[0]
+            // The dot is the loader's item itself, so owners see its real size.
+            const circle = dot.item
+            compare(dot.width, 6)
+            compare(dot.height, 6)
             compare(circle.width, 6)
             compare(circle.height, 6)
             compare(circle.radius, 3)
@@ -123,7 +126,7 @@ Item {
             compare(dot.item.text, "4")
             dot.type = "dot"
             compare(dot.item.text, undefined)
-            compare(dot.item.children[0].width, 6)
+            compare(dot.item.width, 6)
             dot.type = "label"
             compare(dot.item.text, "4")
         }
