@@ -1,0 +1,7 @@
+#include <QtQml/qqmlextensionplugin.h>
+
+// Links the kit's static plug-in (and the effects stand-in before Qt 6.5) into a test.
+Q_IMPORT_QML_PLUGIN(kx3UiKitPlugin)
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+Q_IMPORT_QML_PLUGIN(kx3EffectsPlugin)
+#endif
