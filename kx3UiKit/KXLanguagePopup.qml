@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Effects
+
+// The keyboard's language list: reports the code of the clicked row and leaves closing to the host.
+Popup {
+    id: _popup
+
+    required property var model
+
+    readonly property int _rowHeight: DpiSettings.scaling(25)
+
+    signal clicked(string code)
+
+    function _rowCount(): int {
+        if (!model)
+            return 0
+        return model.length !== undefined ? model.length : (model.count !== undefined ? model.count : 0)
+    }
+
+    closePolicy: Popup.CloseOnPressOutsideParent
+    dim: false
+    modal: false
+    padding: 0
+    width: DpiSettings.scaling(150)
+    height: Math.min(width, _rowCount() * _rowHeight)
+
+    background: Rectangle {
+        id: _background
+        color: "#353535"
+        radius: 8
+
+        LazyLayerEffect {
+            target: _background
+            effect: Component {
+                MultiEffect {
+                    shadowEnabled: true
+                    shadowBlur: 0.25
+                    shadowColor: "#80000000"
+                    shadowHorizontalOffset: 0
+                    shadowVerticalOffset: 0
+                }
+            }
+        }
+    }
+
+    contentItem: ListView {
+        id: _list
+        clip: true
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        model: _popup.model
+
+        delegate: Label {
+            id: _row
+
+            required property var modelData
+
+            width: ListView.view.width
+            height: _popup._rowHeight
+            leftPadding: DpiSettings.scaling(8)
+            text: modelData.title
+            textFormat: Text.PlainText
+            verticalAlignment: Text.AlignVCenter
+            color: _rowArea.containsPress ? "#4389CB" : "#FFFFFF"
+
+            MouseArea {
+                id: _rowArea
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: _popup.clicked(_row.modelData.code)
+            }
+        }
+    }
+}
