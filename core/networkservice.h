@@ -4,10 +4,12 @@
 #include "terminalmessagehandler.h"
 
 #include <QByteArray>
+#include <QTcpServer>
 #include <QVariantList>
 #include <QWebSocketServer>
 
 class AppEnv;
+class QTcpSocket;
 
 // The plain WebSocket server the cashier's terminal connects to. Every binary message goes to
 // the message handler; nothing is ever sent back.
@@ -17,6 +19,14 @@ class NetworkService : public IService {
 public:
     // Bounds each incoming frame and message, far above any terminal message.
     static constexpr qint64 maximumIncomingSize = 16 * 1024 * 1024;
+    // A connection whose unsent data (the answers to a peer's pings) grows beyond this is
+    // aborted: the peer does not read.
+    static constexpr qint64 maximumUnsentSize = 1024 * 1024;
+    // TCP keep-alive on every connection, so that a terminal that vanished without closing
+    // ends its connection within about idle + interval * probes seconds.
+    static constexpr int keepAliveIdleSeconds = 10;
+    static constexpr int keepAliveIntervalSeconds = 5;
+    static constexpr int keepAliveProbes = 3;
 
     explicit NetworkService(AppEnv *env, QObject *parent = nullptr);
 
@@ -38,9 +48,15 @@ private slots:
     void onTerminalDisconnected();
 
 private:
+    void acceptTcpConnections();
+    void abortIfNotReading(QTcpSocket *socket);
+
     QVariantList avaliableIps; // maps with "address"
     AppEnv *env;
     int port = 30058;
+    // Accepts the TCP connections, so that their socket options can be set, and hands them
+    // to the WebSocket server for the handshake.
+    QTcpServer listener;
     QWebSocketServer server;
     TerminalMessageHandler handler;
 };

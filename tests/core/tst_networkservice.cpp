@@ -14,6 +14,10 @@
 
 #include <memory>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace {
 
 QByteArray logoMessage(const QByteArray &logo) {
@@ -24,6 +28,29 @@ QByteArray logoMessage(const QByteArray &logo) {
 QByteArray logoMessageOfSize(qint64 size) {
     const qint64 padding = size - logoMessage(QByteArray()).size();
     return logoMessage(QByteArray(padding, 'x'));
+}
+
+// The descriptor of this process's socket whose peer is the given local port of a client.
+int acceptedSocketOf(quint16 clientPort) {
+    for (int fd = 0; fd < 4096; ++fd) {
+        // The server listens on both protocols: its sockets may be IPv6 ones.
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        if (::getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &length) != 0)
+            continue;
+        const auto *v4 = reinterpret_cast<const sockaddr_in *>(&peer);
+        const auto *v6 = reinterpret_cast<const sockaddr_in6 *>(&peer);
+        if ((peer.ss_family == AF_INET && ntohs(v4->sin_port) == clientPort) ||
+            (peer.ss_family == AF_INET6 && ntohs(v6->sin6_port) == clientPort))
+            return fd;
+    }
+    return -1;
+}
+
+int intOption(int fd, int level, int name) {
+    int value = -1;
+    socklen_t length = sizeof value;
+    return ::getsockopt(fd, level, name, &value, &length) == 0 ? value : -1;
 }
 
 } // namespace
@@ -127,6 +154,30 @@ private slots:
         QTRY_COMPARE(m_service->findChildren<QWebSocket *>().size(), 1);
         QVERIFY(client.close());
         QTRY_COMPARE(m_service->findChildren<QWebSocket *>().size(), 0);
+    }
+
+    // A terminal that vanishes without closing is noticed by TCP keep-alive on the connection
+    // the server accepted; the server itself still sends nothing.
+    void acceptedConnectionsProbeTheirPeer() {
+        m_service->run();
+        TerminalClient client;
+        QVERIFY(client.open());
+        const int fd = acceptedSocketOf(client.socket().localPort());
+        QVERIFY(fd >= 0);
+        QCOMPARE(intOption(fd, SOL_SOCKET, SO_KEEPALIVE), 1);
+        QCOMPARE(intOption(fd, IPPROTO_TCP, TCP_KEEPIDLE), NetworkService::keepAliveIdleSeconds);
+        QCOMPARE(intOption(fd, IPPROTO_TCP, TCP_KEEPINTVL),
+                 NetworkService::keepAliveIntervalSeconds);
+        QCOMPARE(intOption(fd, IPPROTO_TCP, TCP_KEEPCNT), NetworkService::keepAliveProbes);
+        const int deadline =
+            NetworkService::keepAliveIdleSeconds +
+            NetworkService::keepAliveIntervalSeconds * NetworkService::keepAliveProbes;
+        QCOMPARE(intOption(fd, IPPROTO_TCP, TCP_USER_TIMEOUT), deadline * 1000);
+
+        client.sendBinary(makeDemoOrderMessage());
+        QTRY_COMPARE(m_env->receiptItemModel.rowCount(), 4);
+        QTest::qWait(100);
+        QCOMPARE(client.receivedCount(), 0);
     }
 
     void closesTheConnectionOfAnOversizeMessage_data() {
