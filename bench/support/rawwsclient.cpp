@@ -44,7 +44,7 @@ bool RawWsClient::open(std::uint16_t port, int timeoutMs, bool withHandshake) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_addr.s_addr = htonl(m_address);
     if (::connect(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
         drop();
         return false;

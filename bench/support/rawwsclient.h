@@ -30,6 +30,8 @@ public:
     // Opens the TCP connection and, if handshake is set, completes the opening handshake.
     bool open(std::uint16_t port, int timeoutMs = 5000, bool handshake = true);
     bool isOpen() const { return m_fd >= 0; }
+    // The IPv4 address, in host byte order, that open() connects to; loopback unless set.
+    void setAddress(std::uint32_t ipv4) { m_address = ipv4; }
 
     // Sends one frame. firstByte holds FIN, RSV1-3 and the opcode; the mask is a random one.
     bool sendFrame(std::uint8_t firstByte, const QByteArray &payload, bool masked = true);
@@ -57,6 +59,7 @@ private:
     bool parseFrames();
 
     int m_fd = -1;
+    std::uint32_t m_address = 0x7F000001;
     QByteArray m_in;
     QByteArray m_received;
     int m_closeCode = 0;
