@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Effects
 import Qt5Compat.GraphicalEffects
+import "internal"
 
 ComboBox {
     id: _root
@@ -56,24 +57,9 @@ ComboBox {
         textFormat: Text.PlainText
     }
 
-    indicator: Image {
-        x: _root.width - DpiSettings.scaling(27)
-        y: (_root.height - height) / 2
-        width: DpiSettings.scaling(20)
-        height: DpiSettings.scaling(20)
-        sourceSize.width: width
-        sourceSize.height: height
+    indicator: ComboBoxArrow {
+        control: _root
         source: _root.source
-        antialiasing: true
-        mipmap: true
-        autoTransform: true
-        rotation: _root.down ? 180 : 0
-
-        Behavior on rotation {
-            NumberAnimation {
-                duration: 150
-            }
-        }
     }
 
     delegate: KXComboBoxDelegate {

@@ -60,6 +60,7 @@ Item {
         }
 
         function cleanup() {
+            Theme.isEnabledEffects = false
             _activatedSpy.clear()
             _activatedSpy.target = null
         }
