@@ -1,0 +1,194 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+KXTextInput {
+    id: _root
+
+    readonly property string flagFolder: "qrc:/kx3uikit/icons/flags/"
+    property string currentFlag: "qrc:/kx3uikit/icons/flags/ru.svg"
+    property var model: []
+
+    // Rewrites the text into the grouping of its calling code; follows the code with the
+    // current country where the model has its row.
+    function elementByText(text) {
+        const digits = String(text).replace(/[^0-9]/g, "")
+        let result = ""
+        if (digits.startsWith("37")) {
+            if (digits.startsWith("374"))
+                _selectRow(1)
+            else if (digits.startsWith("375"))
+                _selectRow(2)
+            result = "+" + digits.substring(0, 3)
+            if (digits.length > 3)
+                result += "(" + digits.substring(3, 5)
+            if (digits.length > 5)
+                result += ")" + digits.substring(5, 8)
+            if (digits.length > 8)
+                result += "-" + digits.substring(8, 10)
+            if (digits.length > 10)
+                result += "-" + digits.substring(10, 12)
+            return result
+        }
+        result = "+" + digits.substring(0, 1)
+        if ((_view.currentIndex === 1 || _view.currentIndex === 2) && _hasRow(0)) {
+            _view.currentIndex = 0
+            currentFlag = _flagOf(0)
+        }
+        if (_view.currentIndex === 0 && digits.startsWith("9"))
+            result = "+79"
+        if (_view.currentIndex === 0 && digits.startsWith("8"))
+            result = "+7"
+        if (digits.length > 1)
+            result += "(" + digits.substring(1, 4)
+        if (digits.length > 4)
+            result += ")" + digits.substring(4, 7)
+        if (digits.length > 7)
+            result += "-" + digits.substring(7, 9)
+        if (digits.length > 9)
+            result += "-" + digits.substring(9, 11)
+        return result
+    }
+
+    function isValid() {
+        return text.length === 16 || text.length === 17
+    }
+
+    function clearPhone() {
+        return text.replace(/[-()]/g, "")
+    }
+
+    function _hasRow(row) {
+        return Array.isArray(model) && row < model.length && model[row] !== undefined
+    }
+
+    function _flagOf(row) {
+        return flagFolder + model[row].flag
+    }
+
+    function _selectRow(row) {
+        if (_view.currentIndex === row || !_hasRow(row))
+            return
+        currentFlag = _flagOf(row)
+        _view.currentIndex = row
+    }
+
+    function _rewrite() {
+        const formatted = elementByText(text)
+        if (formatted !== text)
+            text = formatted
+    }
+
+    function _choose(row) {
+        _view.currentIndex = row
+        reset()
+        currentFlag = _flagOf(row)
+        text = model[row].code
+        _popup.close()
+    }
+
+    text: "+7"
+    headerText: qsTr("Телефон")
+    afterIcon: text.trim() !== "" ? "qrc:/kx3uikit/icons/exit-white.svg" : ""
+    textField.font.letterSpacing: 1.5
+    textField.inputMethodHints: Qt.ImhDigitsOnly
+    textField.leftPadding: DpiSettings.scaling(60)
+    // The field itself keeps no maximumLength: it would cut a text set from code before the
+    // rewriting sees it. User edits past 17 characters are refused instead.
+    textField.validator: RegularExpressionValidator {
+        regularExpression: /.{0,17}/
+    }
+
+    beforeComponent: Component {
+        Item {
+            width: DpiSettings.scaling(40)
+            height: DpiSettings.scaling(24)
+
+            Row {
+                Image {
+                    width: DpiSettings.scaling(30)
+                    height: DpiSettings.scaling(26)
+                    source: _root.currentFlag
+                }
+
+                Image {
+                    y: DpiSettings.scaling(4)
+                    width: DpiSettings.scaling(20)
+                    height: DpiSettings.scaling(20)
+                    source: "qrc:/kx3uikit/icons/arrow-down-gray.svg"
+                }
+            }
+
+            MouseArea {
+                objectName: "kxphoneinput.country_selector"
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: _popup.open()
+            }
+        }
+    }
+
+    onTextChanged: _rewrite()
+    Component.onCompleted: _rewrite()
+    onAfterIconClicked: reset()
+    onBeforeIconClicked: _popup.open()
+
+    Popup {
+        id: _popup
+
+        x: 0
+        y: _root.height + DpiSettings.scaling(4)
+        width: _root.width
+        height: DpiSettings.scaling(170)
+        leftPadding: 0
+        rightPadding: 0
+        topPadding: DpiSettings.scaling(6)
+        bottomPadding: DpiSettings.scaling(6)
+        modal: false
+        closePolicy: Popup.CloseOnPressOutsideParent
+
+        background: Rectangle {
+            color: _root.backgroundColor
+            radius: DpiSettings.scaling(8)
+        }
+
+        contentItem: ListView {
+            id: _view
+            objectName: "kxphoneinput.country_list"
+            clip: true
+            model: _root.model
+
+            delegate: Label {
+                id: _row
+
+                required property int index
+                required property var modelData
+
+                width: ListView.view.width
+                height: DpiSettings.scaling(40)
+                text: modelData.country + " " + modelData.code
+                color: Theme.colorTextPrimary
+                font.pixelSize: 16
+                font.weight: Font.Medium
+                verticalAlignment: Text.AlignVCenter
+                leftPadding: DpiSettings.scaling(52)
+                background: Rectangle {
+                    color: _row.ListView.isCurrentItem ? Theme.colorBrand : "transparent"
+                }
+
+                Image {
+                    x: DpiSettings.scaling(16)
+                    y: DpiSettings.scaling(8)
+                    width: DpiSettings.scaling(30)
+                    height: DpiSettings.scaling(26)
+                    source: _root.flagFolder + _row.modelData.flag
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: _root._choose(_row.index)
+                }
+            }
+        }
+    }
+}
