@@ -1,0 +1,79 @@
+.pragma library
+
+// Finds the parts of a calendar that a user sees and clicks.
+
+function findAll(item, predicate, found) {
+    found = found || []
+    if (!item)
+        return found
+    if (predicate(item))
+        found.push(item)
+    const children = item.children || []
+    for (let i = 0; i < children.length; ++i)
+        findAll(children[i], predicate, found)
+    return found
+}
+
+function find(item, predicate) {
+    const found = findAll(item, predicate)
+    return found.length > 0 ? found[0] : null
+}
+
+// The grid holder and the grid it shows.
+function grids(calendar) {
+    return find(calendar, item => item.currentGrid !== undefined && item.sourceComponent !== undefined)
+}
+
+function shownGrid(calendar) {
+    return grids(calendar).item
+}
+
+function byName(calendar, name) {
+    return find(shownGrid(calendar), item => item.objectName === name)
+}
+
+function title(calendar) {
+    return byName(calendar, "calendar.title")
+}
+
+function backButton(calendar) {
+    return byName(calendar, "calendar.back_button")
+}
+
+function forwardButton(calendar) {
+    return byName(calendar, "calendar.forward_button")
+}
+
+function dayList(calendar) {
+    return byName(calendar, "calendar.day_list")
+}
+
+function yearList(calendar) {
+    return byName(calendar, "calendar.year_list")
+}
+
+// The day cells of the page shown.
+function dayCells(calendar) {
+    const list = dayList(calendar)
+    return list && list.currentItem ? findAll(list.currentItem, item => item.dayDate !== undefined) : []
+}
+
+function dayCell(calendar, year, month, day) {
+    return dayCells(calendar).find(cell => cell.dayDate.getFullYear() === year
+                                           && cell.dayDate.getMonth() === month
+                                           && cell.dayDate.getDate() === day) || null
+}
+
+// The labels of the months or years grid, found by their text.
+function cellWithText(calendar, text) {
+    const grid = shownGrid(calendar)
+    const list = yearList(calendar)
+    const root = list && list.currentItem ? list.currentItem : grid
+    return find(root, item => item.text === String(text) && item.isCurrent !== undefined)
+}
+
+// True once a list stands still on its current page.
+function settled(list) {
+    return list && list.currentItem && Math.abs(list.currentItem.x - list.contentX) < 0.5
+            && !list.moving
+}
