@@ -1,0 +1,281 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import "internal"
+
+FoldingCard {
+    id: _delegate
+
+    required property string configurationVersion
+    required property string deviceModel
+    required property string ffdVersion
+    required property string firmwareVersion
+    required property bool fnContainsKeysUpdaterServerUri
+    required property bool fnCriticalError
+    required property string fnError
+    required property string fnFfdVersion
+    required property string fnLivePhase
+    required property bool fnMemoryOverflow
+    required property bool fnNeedReplacement
+    required property string fnNumber
+    required property string fnNumberOfRegistrations
+    required property bool fnOfdTimeout
+    required property string fnRegistrationsRemaining
+    required property bool fnResourceExhausted
+    required property string fnStateDescription
+    required property var fnValidityDate
+    required property string fnVersion
+    required property int index
+    required property bool isBusy
+    required property bool isConnected
+    // Seconds since 1970 in a 32-bit int: good until January 2038.
+    required property int lastSuccessConnectionAt
+    required property string legalEntityName
+    required property int modelCode
+    required property string name
+    required property string networkError
+    required property int notSentCount
+    required property string ofdError
+    required property string ofdName
+    required property int receiptLineLength
+    required property int receiptLineLengthPix
+    required property string registrationNumber
+    required property string serialNumber
+    required property string shiftStateName
+    required property string type
+    required property string uuid
+
+    property bool isFullShow: false
+    property bool isShiftOpen: shiftStateName === "opened" || shiftStateName === "expired"
+    property int shortHeight: DpiSettings.scaling(44)
+
+    readonly property var _details: [
+        { key: qsTr("Состояние смены"), value: shiftStateNameFormat(shiftStateName),
+          color: shiftStateName === "expired" ? Theme.colorRed : Theme.colorTextPrimary },
+        { key: qsTr("Заводской номер ККТ"), value: serialNumber },
+        { key: qsTr("Номер фискального накопителя"), value: fnNumber },
+        { key: qsTr("Версия фискального накопителя"), value: fnVersion },
+        { key: qsTr("Версия конфигурации ККТ"), value: configurationVersion },
+        { key: qsTr("Версия ФФД"), value: ffdVersion },
+        { key: qsTr("Версия ФФД фискального накопителя"), value: fnFfdVersion },
+        { key: qsTr("Количество проведенных регистраций"), value: fnNumberOfRegistrations },
+        { key: qsTr("Количество оставшихся регистраций"), value: fnRegistrationsRemaining },
+        { key: qsTr("Срок действия фискального накопителя"), value: _formatDate(fnValidityDate),
+          shown: Number(fnValidityDate) > 0 },
+        { key: qsTr("Регистрационный номер"), value: registrationNumber },
+        { key: qsTr("ОФД"), value: ofdName },
+        { key: qsTr("Последнее соединение с ОФД"), value: _formatDate(lastSuccessConnectionAt),
+          shown: lastSuccessConnectionAt > 0 },
+        { key: qsTr("Количество неотправленных документов"), value: String(notSentCount) },
+        { key: qsTr("Ошибки сети"), value: networkError },
+        { key: qsTr("Ошибки ОФД"), value: ofdError },
+        { key: qsTr("Ошибки ФН"), value: fnError }
+    ]
+
+    signal actionClicked(string uuid, string type)
+    signal closeShiftClicked
+    signal editClicked(string uuid)
+    signal massOperationClicked
+    signal ofdDiagnosticsClicked
+    signal openShiftClicked
+    signal removeClicked(string uuid)
+    signal syncTime
+    signal xReportClicked
+
+    function shiftStateNameFormat(shiftStateName) {
+        switch (shiftStateName) {
+        case "opened":
+            return qsTr("Открыта")
+        case "closed":
+            return qsTr("Закрыта")
+        case "expired":
+            return qsTr("Смена истекла")
+        }
+        return shiftStateName
+    }
+
+    function _formatDate(seconds) {
+        const value = Number(seconds)
+        return value > 0 ? new Date(value * 1000).toLocaleString(Qt.locale(), "hh:mm dd.MM.yyyy") : ""
+    }
+
+    bandHeight: shortHeight
+    bodyHeight: _body.height
+    unfolded: isFullShow
+    onBandClicked: isFullShow = !isFullShow
+
+    Row {
+        id: _leftHeader
+
+        width: _delegate.width - DpiSettings.scaling(150)
+        height: _delegate.shortHeight
+
+        Item {
+            width: DpiSettings.scaling(8)
+            height: _leftHeader.height
+        }
+
+        Image {
+            y: (_leftHeader.height - height) / 2
+            width: DpiSettings.scaling(20)
+            height: DpiSettings.scaling(20)
+            sourceSize.width: width
+            sourceSize.height: height
+            source: "qrc:/kx3uikit/icons/terminal-gray.svg"
+        }
+
+        Item {
+            width: DpiSettings.scaling(8)
+            height: _leftHeader.height
+        }
+
+        Label {
+            y: (_leftHeader.height - height) / 2
+            text: _delegate.name
+            textFormat: Text.PlainText
+            color: Theme.colorTextPrimary
+            font.pixelSize: DpiSettings.fontScaling(16)
+            font.bold: true
+        }
+
+        Item {
+            width: DpiSettings.scaling(16)
+            height: _leftHeader.height
+        }
+
+        Label {
+            y: (_leftHeader.height - height) / 2
+            text: _delegate.deviceModel
+            textFormat: Text.PlainText
+            color: Theme.colorTextPrimary
+            font.pixelSize: DpiSettings.fontScaling(14)
+            font.bold: true
+        }
+
+        // Places the badges by their own widths; negative when the texts are too wide.
+        Item {
+            id: _stretch
+
+            width: _leftHeader.width - x - _legalEntityNameLabel.width - DpiSettings.scaling(100)
+            height: _leftHeader.height
+        }
+
+        KXBadge {
+            id: _legalEntityNameLabel
+
+            y: (_leftHeader.height - height) / 2
+            size: "m"
+            type: "info"
+            text: _delegate.legalEntityName
+            visible: _delegate.legalEntityName !== ""
+        }
+
+        Item {
+            width: DpiSettings.scaling(16)
+            height: _leftHeader.height
+        }
+
+        KXBadge {
+            y: (_leftHeader.height - height) / 2
+            size: "m"
+            type: _delegate.isConnected ? "secondary" : "attention"
+            text: _delegate.isConnected ? qsTr("Подключен") : qsTr("Не подключен")
+        }
+    }
+
+    Row {
+        id: _rightHeader
+
+        x: _delegate.width - width - DpiSettings.scaling(8)
+        height: _delegate.shortHeight
+
+        DeviceCardButtons {
+            y: (_rightHeader.height - height) / 2
+            onEditClicked: _delegate.editClicked(_delegate.uuid)
+            onRemoveClicked: _delegate.removeClicked(_delegate.uuid)
+        }
+
+        FoldingChevron {
+            height: _rightHeader.height
+            open: _delegate.isFullShow
+            animated: _delegate.settled
+        }
+    }
+
+    Column {
+        id: _body
+
+        x: DpiSettings.scaling(8)
+        y: _delegate.shortHeight
+        width: _delegate.width - DpiSettings.scaling(16)
+
+        Item {
+            width: 1
+            height: DpiSettings.scaling(8)
+        }
+
+        Row {
+            width: _body.width
+            height: DpiSettings.scaling(48)
+            spacing: DpiSettings.scaling(8)
+
+            TextButton {
+                size: "xs"
+                type: "secondary"
+                text: qsTr("Открыть смену")
+                visible: !_delegate.isShiftOpen
+                onClicked: _delegate.openShiftClicked()
+            }
+
+            TextButton {
+                size: "xs"
+                type: "attention"
+                text: qsTr("Закрыть смену")
+                visible: _delegate.isShiftOpen
+                onClicked: _delegate.closeShiftClicked()
+            }
+
+            TextButton {
+                size: "xs"
+                type: "primary"
+                text: qsTr("Диагностика ОФД")
+                onClicked: _delegate.ofdDiagnosticsClicked()
+            }
+
+            TextButton {
+                size: "xs"
+                type: "primary"
+                text: qsTr("X-отчет")
+                onClicked: _delegate.xReportClicked()
+            }
+
+            TextButton {
+                size: "xs"
+                type: "primary"
+                text: qsTr("Массовые операции")
+                onClicked: _delegate.massOperationClicked()
+            }
+
+            TextButton {
+                size: "xs"
+                type: "secondary"
+                text: qsTr("Синхронизировать время")
+                visible: !_delegate.isShiftOpen
+                onClicked: _delegate.syncTime()
+            }
+        }
+
+        Repeater {
+            model: _delegate._details
+
+            DeviceDetailRow {
+                required property var modelData
+
+                width: _body.width
+                key: modelData.key
+                value: modelData.value
+                valueColor: modelData.color ?? Theme.colorTextPrimary
+                shown: modelData.shown ?? true
+            }
+        }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import kx3UiKit
+
+// A device card that folds out below its header band: the card clips, so its own height
+// hides or uncovers the body. Height changes animate once the card has shown its first frame,
+// so a card created open starts at full height.
+Item {
+    id: _card
+
+    property int bandHeight: DpiSettings.scaling(44)
+    property bool bandClickable: true
+    property real bodyHeight: 0
+    property real dividerY: bandHeight - 1
+    readonly property bool settled: _private.settled
+    property bool unfolded: false
+
+    signal bandClicked
+
+    width: parent ? parent.width : 0
+    height: unfolded ? bandHeight + bodyHeight : bandHeight
+    clip: true
+
+    Behavior on height {
+        enabled: _card.settled
+
+        NumberAnimation {
+            duration: 250
+            easing.type: Easing.Linear
+        }
+    }
+
+    QtObject {
+        id: _private
+
+        property bool settled: false
+    }
+
+    // The first frame's polish lays out the body; only later changes animate.
+    Connections {
+        target: _private.settled ? null : _card.Window.window
+        ignoreUnknownSignals: true
+
+        function onAfterAnimating() {
+            _private.settled = true
+        }
+    }
+
+    MouseArea {
+        width: _card.width
+        height: _card.bandHeight
+        enabled: _card.bandClickable
+        visible: _card.bandClickable
+        cursorShape: Qt.PointingHandCursor
+        onClicked: _card.bandClicked()
+    }
+
+    KXDivider {
+        y: _card.dividerY
+        width: _card.width
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import kx3UiKit
+
+// A read-only card of a device attached to another terminal: the header row comes from the
+// card, the chevron and the detail rows (a list of key, value and shown) from here.
+FoldingCard {
+    id: _card
+
+    required property int index
+    required property bool isOnline
+    required property string name
+    required property string ownerTerminalName
+    required property int terminalUserId
+    required property string uuid
+
+    property bool isFullShow: false
+    property int shortHeight: DpiSettings.scaling(44)
+
+    // The card's own rows: objects with key, value and an optional shown flag.
+    property var details: []
+
+    bandHeight: shortHeight
+    bodyHeight: _body.height
+    unfolded: isFullShow
+    onBandClicked: isFullShow = !isFullShow
+
+    FoldingChevron {
+        x: _card.width - width - DpiSettings.scaling(8)
+        height: _card.shortHeight
+        open: _card.isFullShow
+        animated: _card.settled
+        z: 1
+    }
+
+    Column {
+        id: _body
+
+        x: DpiSettings.scaling(8)
+        y: _card.shortHeight
+        width: _card.width - DpiSettings.scaling(16)
+        z: 1
+
+        Item {
+            width: 1
+            height: DpiSettings.scaling(8)
+        }
+
+        Repeater {
+            model: _card.details
+
+            DeviceDetailRow {
+                required property var modelData
+
+                width: _body.width
+                key: modelData.key
+                value: modelData.value
+                shown: modelData.shown ?? true
+            }
+        }
+    }
+}
