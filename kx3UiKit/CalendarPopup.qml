@@ -69,6 +69,8 @@ Popup {
     background: Item {}
 
     onCurrentDateChanged: _showCurrentDate()
+    // The first date may arrive before time mode is on: show both as they stand at creation.
+    Component.onCompleted: _showCurrentDate()
     onOpened: _calendar.currentDate = currentDate
 
     KXCalendar {

@@ -241,12 +241,18 @@ Loader {
                     currentIndex = Qt.binding(() => _loader.currentIndex)
                 }
 
+                Timer {
+                    id: _restoreTimer
+                    interval: 0
+                    onTriggered: _calendarView.restorePage()
+                }
+
                 onCurrentIndexChanged: {
                     if (pageCount >= 0 && count !== pageCount) {
                         // A new page count puts a list back on its first page: the calendar keeps
                         // its page, and the list returns to it once the new model is laid out.
                         pageCount = count
-                        Qt.callLater(restorePage)
+                        _restoreTimer.restart()
                         return
                     }
                     _loader.currentIndex = currentIndex

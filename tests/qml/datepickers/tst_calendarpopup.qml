@@ -37,6 +37,23 @@ Item {
         }
     }
 
+    Component {
+        id: _timeHostComponent
+        Item {
+            property alias popup: _timePopup
+            width: 296
+            height: 56
+
+            CalendarPopup {
+                id: _timePopup
+                currentDate: new Date(2024, 6, 10, 14, 30, 15)
+                enableTime: true
+                minimumDate: new Date(2020, 0, 1)
+                maximumDate: new Date(2030, 11, 31)
+            }
+        }
+    }
+
     SignalSpy {
         id: _pickSpy
         signalName: "datePicked"
@@ -177,6 +194,17 @@ Item {
                 compare(calendar.currentDate.getTime(), expected.getTime())
                 compare(calendar.currentIndex, 4 * 12 + 6)
             }
+        }
+
+        function test_createdInTimeMode() {
+            const popup = createTemporaryObject(_timeHostComponent, _root).popup
+            _pickSpy.target = popup
+            openPopup(popup)
+            compare(counterOf(popup).hoursValue, 14)
+            compare(counterOf(popup).minutesValue, 30)
+            compare(counterOf(popup).secondsValue, 15)
+            clickDay(popup, 2024, 6, 2)
+            compare(popup.currentDate.getTime(), new Date(2024, 6, 2, 14, 30, 15).getTime())
         }
 
         function test_timeModeSwitchTakesTimeAtNextChange() {
