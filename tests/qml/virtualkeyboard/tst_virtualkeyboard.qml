@@ -456,6 +456,53 @@ Item {
             mouseRelease(del)
         }
 
+        function touchPress(item) {
+            touchEvent(item).press(0, item, item.width / 2, item.height / 2).commit()
+        }
+
+        function touchRelease(item) {
+            touchEvent(item).release(0, item, item.width / 2, item.height / 2).commit()
+        }
+
+        function test_touch() {
+            const keyboard = createHost()
+            setTarget("", 0)
+            const first = rowKeys(keyboard, 1)[0]
+            touchPress(first)
+            compare(host.target.text, "й", "types on touch down")
+            touchRelease(first)
+            const caps = special(keyboard, "caps")
+            touchPress(caps)
+            touchRelease(caps)
+            compare(caseState(keyboard), [false, true], "a tap gives one-shot upper case")
+            // Touch events carry wall-clock times: keep the next taps apart from this one.
+            wait(Qt.styleHints.mouseDoubleClickInterval + 100)
+            touchPress(caps)
+            touchRelease(caps)
+            compare(caseState(keyboard), [false, false], "a second tap takes it back")
+            wait(Qt.styleHints.mouseDoubleClickInterval + 100)
+            touchPress(caps)
+            touchRelease(caps)
+            wait(50)
+            touchPress(caps)
+            touchRelease(caps)
+            compare(caseState(keyboard), [true, false], "a double tap locks")
+        }
+
+        function test_touchHoldDelete() {
+            const keyboard = createHost()
+            const text = "abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz"
+            setTarget(text, text.length)
+            const del = special(keyboard, "delete")
+            touchPress(del)
+            compare(host.target.text.length, text.length - 1)
+            tryVerify(() => host.target.text.length < text.length - 2, 2000, "repeats once held")
+            touchRelease(del)
+            const left = host.target.text.length
+            wait(300)
+            compare(host.target.text.length, left, "stops when the finger lifts")
+        }
+
         function test_languageList() {
             const keyboard = createHost()
             const key = special(keyboard, "language")
