@@ -5,6 +5,7 @@
 
 QNetworkAccessManager *CachingNetworkAccessManagerFactory::create(QObject *parent) {
     auto *manager = new QNetworkAccessManager(parent);
+    manager->setTransferTimeout(transferTimeout);
     auto *cache = new QNetworkDiskCache;
     cache->setCacheDirectory(QStringLiteral("cache"));
     cache->setMaximumCacheSize(maximumCacheSize);

@@ -92,6 +92,7 @@ void TestCachingNetworkAccessManagerFactory::diskCacheInWorkingDirectory() {
         QCOMPARE(QDir(cache->cacheDirectory()).canonicalPath(),
                  QDir(directory.filePath(QStringLiteral("cache"))).canonicalPath());
         QCOMPARE(cache->maximumCacheSize(), qint64(20971520));
+        QCOMPARE(manager->transferTimeout(), 15000);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "qmlappcore.h"
 #include "qzxing.h"
 #include "qzxingimageprovider.h"
+#include "testhttpserver.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
@@ -25,6 +26,7 @@ public slots:
         m_core = new QmlAppCore(nullptr);
         QmlAppCore::setInstance(m_core);
         QZXing::registerQMLTypes();
+        qmlRegisterType<TestHttpServer>("kx3.test", 1, 0, "TestHttpServer");
     }
     void qmlEngineAvailable(QQmlEngine *engine) {
         engine->addImageProvider(QStringLiteral("QZXing"), new QZXingImageProvider);

@@ -1,7 +1,13 @@
 import QtQuick
+import "../UIKit"
 
 // The promo carousel: one picture at a time over the whole area, each for its own timeout,
 // passing to the next with a cross-fade and starting again after the last.
+//
+// Two pictures take turns: one shows element currentIndex, the other, drawn above it, holds the
+// next element. At the end of a fade they swap roles, so the picture that has just faded in
+// stays as it is and only the one that faded out takes a new address: the shown picture is
+// never released and loaded again, whatever the order of evaluation.
 Item {
     id: _carousel
 
@@ -9,6 +15,11 @@ Item {
     property int currentIndex: 0
     property int showInterval: _timeoutOf(currentIndex) * 1000
     property int transitionDuration: 500
+
+    // 0 while _pictureA shows element currentIndex, 1 while _pictureB does.
+    property int _front: 0
+    readonly property var _shownPicture: _front === 0 ? _pictureA : _pictureB
+    readonly property var _incomingPicture: _front === 0 ? _pictureB : _pictureA
 
     function _count() {
         return images && images.length > 0 ? images.length : 0
@@ -37,11 +48,36 @@ Item {
         _crossFadeAnimation.start()
     }
 
-    // A list that shrank past the shown picture starts again from its first one.
+    // Brings both pictures to the list and currentIndex, the shown one first; true when either
+    // address changed.
+    function _updatePictures() {
+        const n = _count()
+        const shown = n > 0 ? getImageUrl(currentIndex) : ""
+        const incoming = n > 1 ? getImageUrl((currentIndex + 1) % n) : ""
+        const changed = _shownPicture.address !== shown || _incomingPicture.address !== incoming
+        _shownPicture.address = shown
+        _incomingPicture.address = incoming
+        return changed
+    }
+
+    function _restPictures() {
+        _shownPicture.opacity = 1
+        _incomingPicture.opacity = 0
+    }
+
+    // A list that shrank past the shown picture starts again from its first one. A changed list
+    // takes effect at once: a fade under way ends without a switch; the same list again changes
+    // nothing.
     onImagesChanged: {
         if (currentIndex >= _count() && _count() > 0)
             currentIndex = 0
+        if (_updatePictures() && _crossFadeAnimation.running) {
+            _crossFadeAnimation.stop()
+            _restPictures()
+        }
     }
+    onCurrentIndexChanged: _updatePictures()
+    Component.onCompleted: _updatePictures()
 
     Timer {
         interval: _carousel.showInterval
@@ -50,30 +86,33 @@ Item {
         onTriggered: _carousel.nextImage()
     }
 
-    Image {
-        id: _mainImage
+    // Qt 6.4's linter cannot follow directory imports inside the resources.
+    // qmllint disable
+    RemoteImage {
+        id: _pictureA
 
-        objectName: "mainImage"
+        objectName: _carousel._front === 0 ? "mainImage" : "nextImage"
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
-        source: _carousel.getImageUrl(_carousel.currentIndex)
+        z: _carousel._front === 0 ? 0 : 1
     }
 
-    Image {
-        id: _nextImage
+    RemoteImage {
+        id: _pictureB
 
-        objectName: "nextImage"
+        objectName: _carousel._front === 1 ? "mainImage" : "nextImage"
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
         opacity: 0
-        source: _carousel._count() > 1 ? _carousel.getImageUrl((_carousel.currentIndex + 1) % _carousel._count()) : ""
+        z: _carousel._front === 1 ? 0 : 1
     }
+    // qmllint enable
 
     ParallelAnimation {
         id: _crossFadeAnimation
 
         NumberAnimation {
-            target: _mainImage
+            target: _carousel._shownPicture
             property: "opacity"
             from: 1
             to: 0
@@ -82,7 +121,7 @@ Item {
         }
 
         NumberAnimation {
-            target: _nextImage
+            target: _carousel._incomingPicture
             property: "opacity"
             from: 0
             to: 1
@@ -90,11 +129,14 @@ Item {
             easing.type: Easing.InOutQuad
         }
 
+        // The picture that faded in becomes the shown one as it is; then the other one takes
+        // the element after it.
         onFinished: {
+            _carousel._front = 1 - _carousel._front
+            _carousel._restPictures()
             if (_carousel._count() > 0)
                 _carousel.currentIndex = (_carousel.currentIndex + 1) % _carousel._count()
-            _mainImage.opacity = 1
-            _nextImage.opacity = 0
+            _carousel._updatePictures()
         }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import kx3UiKit
 import kx3App
+import "../UIKit"
 
 // The receipt card: the logo and a welcome text while the receipt is empty, else the guest
 // header over the list of receipt lines.
@@ -30,14 +31,17 @@ Rectangle {
         spacing: DpiSettings.scaling(40)
         visible: _itemsView.count === 0
 
-        Image {
+        // Qt 6.4's linter cannot follow directory imports inside the resources.
+        // qmllint disable
+        RemoteImage {
             objectName: "logo"
             x: (_welcomeView.width - width) / 2
             width: DpiSettings.scaling(168)
             height: DpiSettings.scaling(88)
             fillMode: Image.PreserveAspectFit
-            source: typeof _widget.logo === "string" ? _widget.logo : ""
+            address: typeof _widget.logo === "string" ? _widget.logo : ""
         }
+        // qmllint enable
 
         Label {
             objectName: "welcomeText"
