@@ -1,0 +1,73 @@
+.pragma library
+
+// Finds items of a card by what they show, as a tester looks at the screen.
+
+function findAll(item, predicate, found) {
+    found = found || []
+    if (!item)
+        return found
+    if (predicate(item))
+        found.push(item)
+    for (let i = 0; i < item.children.length; ++i)
+        findAll(item.children[i], predicate, found)
+    return found
+}
+
+function isButton(item) {
+    return item.afterTextItem !== undefined && item.text !== undefined
+}
+
+function isBadge(item) {
+    return item.typeStyle !== undefined && item.sizeStyle !== undefined
+}
+
+function isDetailRow(item) {
+    return item.valueColor !== undefined && item.shown !== undefined && item.key !== undefined
+}
+
+function byX(root) {
+    return (a, b) => a.mapToItem(root, 0, 0).x - b.mapToItem(root, 0, 0).x
+}
+
+// Shown text buttons, left to right.
+function buttons(root) {
+    return findAll(root, item => isButton(item) && item.visible).sort(byX(root))
+}
+
+function button(root, text) {
+    return findAll(root, item => isButton(item) && item.visible && item.text === text)[0] || null
+}
+
+function badges(root) {
+    return findAll(root, item => isBadge(item) && item.visible).sort(byX(root))
+}
+
+function badge(root, text) {
+    return findAll(root, item => isBadge(item) && item.visible && item.text === text)[0] || null
+}
+
+// Shown detail rows as [key, value] pairs, top to bottom.
+function rows(root) {
+    return findAll(root, item => isDetailRow(item) && item.visible)
+        .sort((a, b) => a.mapToItem(root, 0, 0).y - b.mapToItem(root, 0, 0).y)
+}
+
+function rowPairs(root) {
+    return rows(root).map(row => [row.key, row.value])
+}
+
+function row(root, key) {
+    return rows(root).filter(item => item.key === key)[0] || null
+}
+
+// Visible text items (Text and Label) showing exactly this text.
+function labels(root, text) {
+    return findAll(root, item => item.visible && item.textFormat !== undefined && item.text === text
+                                 && item.font !== undefined && item.lineCount !== undefined)
+}
+
+// The picture items whose source ends with the given file name.
+function images(root, fileName) {
+    return findAll(root, item => item.source !== undefined && item.sourceSize !== undefined
+                                 && String(item.source).endsWith(fileName))
+}
