@@ -27,6 +27,10 @@ void LogoServer::answer(QTcpSocket *socket) {
         return;
     socket->readAll();
     ++m_requests;
+    if (m_stalls > 0) {
+        --m_stalls;
+        return;
+    }
     socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
                   QByteArray::number(m_png.size()) + "\r\nConnection: close\r\n\r\n" + m_png);
     socket->disconnectFromHost();

@@ -4,7 +4,8 @@
 #include <QTcpServer>
 #include <QUrl>
 
-// A tiny HTTP server on 127.0.0.1 that answers every request with one PNG picture.
+// A tiny HTTP server on 127.0.0.1 that answers every request with one PNG picture; the first
+// requests can be left unanswered, as by a server that stalls.
 class LogoServer : public QObject {
     Q_OBJECT
 public:
@@ -13,6 +14,8 @@ public:
     bool listen();
     QUrl url(const QString &path) const;
     int requestCount() const { return m_requests; }
+    // Reads the next count requests and never answers them, keeping their connections open.
+    void stallRequests(int count) { m_stalls = count; }
 
 private:
     void answer(QTcpSocket *socket);
@@ -20,4 +23,5 @@ private:
     QTcpServer m_server;
     QByteArray m_png;
     int m_requests = 0;
+    int m_stalls = 0;
 };
