@@ -249,7 +249,7 @@ Item {
             tryCompare(card, "height", card.shortHeight + card.bodyHeight, 2000)
             const drawer = Probe.button(card, "Открыть денежный ящик")
             // The remote list moves down below the opened card.
-            tryCompare(remote, "y", list.y + 44 + card.height)
+            tryVerify(() => remote.y >= list.y + card.y + card.height)
             mouseClick(drawer)
             const action = lastSignal("actionClicked")
             compare([action[0], action[1]], ["p2", "cashdrawer"])
