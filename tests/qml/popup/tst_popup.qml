@@ -210,12 +210,16 @@ Item {
         }
 
         function test_rowLook() {
+            failOnWarning(/.*/)
             const popup = openPopup({ model: [
                 { icon: _root.icon, text: "С точкой", type: "a", points: 3 },
                 { icon: _root.icon, text: "<b>Без</b>", type: "b", points: 0 },
-                { type: "c" }
+                { type: "c" },
+                null
             ] })
-            const [dotted, plain, bare] = rowItems(popup)
+            const [dotted, plain, bare, empty] = rowItems(popup)
+            verify(empty.visible, "a null row shows as an empty row")
+            compare(empty.children[0].children[1].text, "")
             const tile = dotted.children[0].children[0]
             compare(tile.width, 32)
             compare(tile.radius, 6)

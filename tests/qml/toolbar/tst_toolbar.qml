@@ -130,6 +130,7 @@ Item {
         }
 
         function test_entries(data) {
+            failOnWarning(/.*/)
             const bar = createBar(_barComponent, { model: ["first", data.entry] })
             const button = buttonAt(bar, 1)
             verify(button)
