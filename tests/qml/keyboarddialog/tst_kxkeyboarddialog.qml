@@ -14,6 +14,11 @@ Item {
         id: _page
         anchors.fill: parent
 
+        Rectangle {
+            anchors.fill: parent
+            color: "white"
+        }
+
         Column {
             TextField { id: _short; text: "abc" }
             TextField { id: _other; text: "другое" }
@@ -370,15 +375,26 @@ Item {
             Theme.theme = "dark"
         }
 
+        // The dimmer lies over the window while the dialog is open, though the dialog is not modal.
+        function test_dimmer() {
+            const dialog = createDialog()
+            const pixel = () => grabImage(_root).pixel(600, 20)
+            verify(Qt.colorEqual(pixel(), "white"))
+            openDialog(dialog)
+            tryVerify(() => {
+                const c = pixel()
+                return Math.abs(c.r * 255 - 85) <= 3 && Math.abs(c.g * 255 - 85) <= 3
+            }, 3000, "dimmed page")
+            mouseClick(dialog.contentItem, 600, 20)
+            tryCompare(dialog, "visible", false)
+            tryVerify(() => Qt.colorEqual(pixel(), "white"))
+        }
+
         function test_enterWritesUnchanged() {
             const dialog = createDialog()
             dialog.textInput = _short
-            let writes = 0
-            const count = () => ++writes
-            _short.textChanged.connect(count)
             openDialog(dialog)
             press(enterKey(dialog))
-            _short.textChanged.disconnect(count)
             compare(_short.text, "abc")
             verify(_page.activeFocus)
             verify(!_short.activeFocus)
