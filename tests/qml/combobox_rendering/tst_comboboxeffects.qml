@@ -90,9 +90,10 @@ Rectangle {
 
         function test_comboListCorners(data) {
             const box = openBox(_comboComponent, data.effects)
+            tryCompare(box.popup, "height", 144)
+            waitForRendering(_root)
             const w = box.popup.width
             const h = box.popup.height
-            compare(h, 144)
             expectPixel(box, 100, 24, true)
             for (const p of [[1, 1], [w - 2, 1], [1, h - 2], [w - 2, h - 2]])
                 expectPixel(box, p[0], p[1], !data.cornersCut)
@@ -121,9 +122,10 @@ Rectangle {
 
         function test_hallCorners(data) {
             const box = openBox(_hallComponent, data.effects)
+            tryCompare(box.popup, "height", 48 + 144)
+            waitForRendering(_root)
             const w = box.popup.width
             const h = box.popup.height
-            compare(h, 48 + 144)
             // The "all" row and a list row.
             expectPixel(box, 100, 24, true)
             expectPixel(box, 100, 48 + 24, true)
@@ -136,6 +138,7 @@ Rectangle {
 
         function test_hallMasksFollowResize() {
             const box = openBox(_hallComponent, true)
+            tryCompare(box.popup, "height", 48 + 144)
             box.width = 420
             tryCompare(box.popup, "width", 420)
             waitForRendering(_root)

@@ -221,6 +221,7 @@ Item {
         }
 
         function test_editorChoice(data) {
+            failOnWarning(/.*/)
             const row = createRow(Object.assign({ title: "Setting" }, data.props))
             compare(editorKind(row), data.kind)
             if (data.kind !== "none")
