@@ -183,17 +183,29 @@ Item {
                 compare(dialog.keyboardArea.text, "")
         }
 
-        function test_typingAppends() {
+        function test_typingAppends_data() {
+            return [
+                { tag: "plain", target: "short", start: "abc" },
+                { tag: "password", target: "secret", start: "s3cret" }
+            ]
+        }
+
+        function test_typingAppends(data) {
             const dialog = createDialog()
-            dialog.textInput = _short
+            const target = targets[data.target]
+            dialog.textInput = target
             openDialog(dialog)
             const key = letterKey(dialog)
             const letter = key.text
             press(key)
-            compare(dialog.keyboardArea.text, "abc" + letter)
-            compare(_short.text, "abc")
+            compare(dialog.keyboardArea.text, data.start + letter)
+            press(findChild(keyboard(dialog), "keyboard.delete"))
+            compare(dialog.keyboardArea.text, data.start)
+            press(key)
+            compare(dialog.keyboardArea.text, data.start + letter)
+            compare(target.text, data.start)
             press(enterKey(dialog))
-            compare(_short.text, "abc" + letter)
+            compare(target.text, data.start + letter)
         }
 
         function test_longTargetStopsTyping() {
