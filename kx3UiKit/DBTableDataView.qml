@@ -1,0 +1,271 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Effects
+
+Rectangle {
+    id: _root
+
+    property var tableColumns: []
+    property var tableData: []
+
+    // Qt 6.5 and later drag rows and columns themselves; before that the cells carry handles
+    // and the sizes dragged so far feed the views' size providers.
+    readonly property bool _builtInResizing: "resizableRows" in _table
+    readonly property real _minimumCellSize: DpiSettings.scaling(10)
+    property var _columnWidths: ({})
+    property var _rowHeights: ({})
+
+    function _setRowHeight(row, height) {
+        _rowHeights[row] = height
+        _table.forceLayout()
+    }
+
+    function _setColumnWidth(column, width) {
+        _columnWidths[column] = width
+        _table.forceLayout()
+    }
+
+    // Reads more of a model that fetches on demand (a query model) while its end is near.
+    function _fetchMore() {
+        const model = tableData
+        if (model && typeof model.canFetchMore === "function" && model.canFetchMore(model.index(-1, -1)))
+            model.fetchMore(model.index(-1, -1))
+    }
+
+    function _fetchMoreNearEnd() {
+        if (_table.rows > 0 && _table.contentY + 2 * _table.height >= _table.contentHeight)
+            Qt.callLater(_fetchMore)
+    }
+
+    function moveToFirst() {
+        _table.contentY = 0
+    }
+
+    // JSON (any value, white space around it allowed) is shown highlighted, anything else as it is.
+    function popupContent(text) {
+        try {
+            const value = JSON.parse(text)
+            return { text: UiUtils.syntaxHighlight(value, Theme.isDark), textFormat: Text.RichText }
+        } catch (error) {
+            return { text: text, textFormat: Text.PlainText }
+        }
+    }
+
+    color: Theme.colorBackgroundBasic
+
+    // A negative size makes the view take the cells' implicit size.
+    Component.onCompleted: {
+        if (_builtInResizing) {
+            _table["resizableRows"] = true
+            _header["resizableColumns"] = true
+        } else {
+            _table.rowHeightProvider = row => _rowHeights[row] !== undefined ? _rowHeights[row] : -1
+            _table.columnWidthProvider = column => _columnWidths[column] !== undefined ? _columnWidths[column] : -1
+        }
+    }
+
+    onTableDataChanged: {
+        _rowHeights = {}
+        _columnWidths = {}
+    }
+
+    // Drag handle along one edge of a cell; reports the size the edge is dragged to.
+    component EdgeHandle: MouseArea {
+        id: _handle
+
+        property real startSize
+        property real startPosition
+        required property bool vertical
+
+        signal resized(real size)
+
+        function scenePosition(mouse) {
+            const point = mapToItem(null, mouse.x, mouse.y)
+            return vertical ? point.y : point.x
+        }
+
+        enabled: !_root._builtInResizing
+        preventStealing: true
+        cursorShape: vertical ? Qt.SplitVCursor : Qt.SplitHCursor
+        onPressed: mouse => {
+            startSize = vertical ? parent.height : parent.width
+            startPosition = scenePosition(mouse)
+        }
+        onPositionChanged: mouse => {
+            if (pressed)
+                resized(Math.max(_root._minimumCellSize, startSize + scenePosition(mouse) - startPosition))
+        }
+    }
+
+    Component {
+        id: _popupComponent
+
+        Popup {
+            id: _popup
+
+            property alias text: _popupLabel.text
+            property alias textFormat: _popupLabel.textFormat
+
+            padding: DpiSettings.scaling(8)
+
+            background: Rectangle {
+                id: _popupBackground
+                color: Theme.colorBackgroundBasic
+
+                LazyLayerEffect {
+                    target: _popupBackground
+                    effect: Component {
+                        MultiEffect {
+                            shadowEnabled: true
+                            shadowColor: "#80000000"
+                        }
+                    }
+                }
+            }
+
+            contentItem: Flickable {
+                objectName: "dbtabledataview.popup_flickable"
+                implicitWidth: DpiSettings.scaling(350)
+                implicitHeight: Math.min(DpiSettings.scaling(350), _popupLabel.height)
+                clip: true
+                contentWidth: _popupLabel.width
+                contentHeight: _popupLabel.height
+                flickableDirection: Flickable.VerticalFlick
+                boundsBehavior: Flickable.StopAtBounds
+
+                Label {
+                    id: _popupLabel
+                    objectName: "dbtabledataview.popup_label"
+                    width: DpiSettings.scaling(350)
+                    wrapMode: Text.WordWrap
+                    color: Theme.colorTextPrimary
+                }
+            }
+
+            onClosed: destroy()
+        }
+    }
+
+    HorizontalHeaderView {
+        id: _header
+        objectName: "dbtabledataview.header"
+
+        x: 0
+        y: 0
+        clip: true
+        model: _root.tableColumns
+        syncView: _table
+
+        delegate: Rectangle {
+            id: _headerCell
+
+            required property var modelData
+            // The titles are a list: the entry's index is its column.
+            required property int index
+
+            implicitWidth: DpiSettings.scaling(150)
+            implicitHeight: DpiSettings.scaling(45)
+            color: Theme.colorBackgroundBasic
+            border.width: 1
+            border.color: Theme.colorStrokeDark
+            clip: true
+
+            Label {
+                anchors.fill: parent
+                text: _headerCell.modelData === undefined || _headerCell.modelData === null
+                      ? "" : String(_headerCell.modelData)
+                textFormat: Text.PlainText
+                color: Theme.colorTextPrimary
+                font.bold: true
+                font.pixelSize: DpiSettings.scaling(16)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                clip: true
+            }
+
+            EdgeHandle {
+                objectName: "dbtabledataview.column_handle"
+                vertical: false
+                x: _headerCell.width - width
+                width: DpiSettings.scaling(6)
+                height: _headerCell.height
+                onResized: size => _root._setColumnWidth(_headerCell.index, size)
+            }
+        }
+    }
+
+    TableView {
+        id: _table
+        objectName: "dbtabledataview.table"
+
+        x: 0
+        y: DpiSettings.scaling(50)
+        width: _root.width
+        height: _root.height
+        clip: true
+        rowSpacing: 0
+        columnSpacing: 0
+        model: _root.tableData
+
+        onContentYChanged: _root._fetchMoreNearEnd()
+        onContentHeightChanged: _root._fetchMoreNearEnd()
+
+        delegate: Rectangle {
+            id: _cell
+
+            required property var display
+            required property int row
+            property Popup openPopup: null
+
+            function showPopup() {
+                const content = _root.popupContent(_cellLabel.text)
+                openPopup = _popupComponent.createObject(_cell, content)
+                openPopup.open()
+            }
+
+            implicitWidth: DpiSettings.scaling(150)
+            implicitHeight: DpiSettings.scaling(45)
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.colorStrokeDark
+            clip: true
+
+            TableView.onPooled: {
+                if (openPopup)
+                    openPopup.close()
+            }
+
+            Label {
+                id: _cellLabel
+                anchors.fill: parent
+                text: _cell.display === undefined || _cell.display === null ? "" : String(_cell.display)
+                textFormat: Text.PlainText
+                color: Theme.colorTextPrimary
+                font.weight: Font.Normal
+                font.pixelSize: DpiSettings.scaling(14)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                leftPadding: 2
+                rightPadding: 2
+                wrapMode: Text.NoWrap
+                elide: Text.ElideNone
+                clip: true
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onDoubleClicked: _cell.showPopup()
+                }
+            }
+
+            EdgeHandle {
+                objectName: "dbtabledataview.row_handle"
+                vertical: true
+                y: _cell.height - height
+                width: _cell.width
+                height: DpiSettings.scaling(6)
+                onResized: size => _root._setRowHeight(_cell.row, size)
+            }
+        }
+    }
+}

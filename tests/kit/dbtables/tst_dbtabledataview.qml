@@ -1,0 +1,266 @@
+import QtQuick
+import QtTest
+import kx3UiKit
+
+Item {
+    id: _root
+    width: 900
+    height: 700
+
+    Component {
+        id: _viewComponent
+        DBTableDataView {
+            x: 10
+            y: 10
+            width: 700
+            height: 500
+        }
+    }
+
+    TestCase {
+        name: "DBTableDataView"
+        when: windowShown
+
+        property var view: null
+
+        function initTestCase() {
+            DpiSettings.parentWidth = 1280
+            verify(sqlFixture.createTable("items", 300))
+        }
+
+        function init() {
+            view = createTemporaryObject(_viewComponent, _root)
+            verify(view)
+        }
+
+        function cleanup() {
+            Theme.theme = "dark"
+        }
+
+        function table() {
+            return findChild(view, "dbtabledataview.table")
+        }
+
+        function header() {
+            return findChild(view, "dbtabledataview.header")
+        }
+
+        function cell(column, row) {
+            return table().itemAtCell(Qt.point(column, row))
+        }
+
+        function cellText(column, row) {
+            const item = cell(column, row)
+            return item ? item.children[0].text : undefined
+        }
+
+        function bind(sql) {
+            const model = sqlFixture.queryModel(sql)
+            view.tableColumns = sqlFixture.columnNames(model)
+            view.tableData = model
+            waitForRendering(view)
+            return model
+        }
+
+        // Shows the given texts in one column and opens the popup of the cell in row `row`.
+        function openPopupOf(values, row) {
+            const name = sqlFixture.createTextTable(values)
+            verify(name !== "")
+            bind("SELECT value FROM " + name + " ORDER BY pos")
+            tryVerify(() => cell(0, row) !== null)
+            mouseDoubleClickSequence(cell(0, row), 20, 20)
+            const popup = cell(0, row).openPopup
+            verify(popup, "the popup opens")
+            tryCompare(popup, "opened", true)
+            return findChild(popup.contentItem, "dbtabledataview.popup_label")
+        }
+
+        // A drag in steps, in window coordinates: the handle moves with the edge it drags.
+        function drag(item, x, y, dx, dy) {
+            const p = item.mapToItem(_root, x, y)
+            mousePress(_root, p.x, p.y)
+            for (let i = 1; i <= 5; ++i)
+                mouseMove(_root, p.x + dx * i / 5, p.y + dy * i / 5)
+            mouseRelease(_root, p.x + dx, p.y + dy)
+        }
+
+        function test_defaultsShowNothing() {
+            waitForRendering(view)
+            compare(table().rows, 0)
+            compare(header().columns, 0)
+            compare(cell(0, 0), null)
+            verify(Qt.colorEqual(view.color, Theme.colorBackgroundBasic))
+        }
+
+        function test_headerAndCells() {
+            bind("SELECT id, title, amount FROM items ORDER BY id")
+            compare(header().x, 0)
+            compare(header().y, 0)
+            compare(table().y, 50)
+            compare(table().height, view.height, "as high as the view")
+            const titles = [0, 1, 2].map(c => header().itemAtCell(Qt.point(c, 0)).children[0].text)
+            compare(titles, ["id", "title", "amount"])
+            compare(cellText(0, 0), "1")
+            compare(cellText(1, 2), "row 3")
+            compare(cellText(2, 1), "0.5")
+            const first = cell(0, 0)
+            compare(first.width, 150)
+            compare(first.height, 45)
+            compare(first.border.width, 1)
+            verify(Qt.colorEqual(first.border.color, Theme.colorStrokeDark))
+            compare(header().itemAtCell(Qt.point(1, 0)).width, cell(1, 0).width)
+        }
+
+        function test_cellsArePlainText() {
+            const name = sqlFixture.createTextTable(["<b>bold</b>", "a & b"])
+            verify(name !== "")
+            bind("SELECT value FROM " + name + " ORDER BY pos")
+            const label = cell(0, 0).children[0]
+            compare(label.textFormat, Text.PlainText)
+            compare(label.text, "<b>bold</b>")
+            compare(label.font.pixelSize, 14)
+            compare(label.wrapMode, Text.NoWrap)
+        }
+
+        function test_popupContent_data() {
+            return [
+                { tag: "number", value: "42", json: true, shows: "42" },
+                { tag: "leading zero", value: "007", json: false },
+                { tag: "comma", value: "1,5", json: false },
+                { tag: "null", value: "null", json: true, shows: "null" },
+                { tag: "true", value: "true", json: true, shows: "true" },
+                { tag: "string", value: "\"a<b & \\\"c\\\"\"", json: true, shows: "a<b & \"c\"" },
+                { tag: "object", value: "{\"name\": \"<i>x</i>\", \"n\": 1.50}", json: true, shows: "{ \"name\": \"<i>x</i>\", \"n\": 1.5 }" },
+                { tag: "spaces around", value: "  [1, 2]  ", json: true, shows: "[ 1, 2 ]" },
+                { tag: "markup, not JSON", value: "<b>bold</b> text", json: false },
+                { tag: "empty", value: "", json: false }
+            ]
+        }
+
+        function test_popupContent(data) {
+            const label = openPopupOf([data.value], 0)
+            if (data.json) {
+                compare(label.textFormat, Text.RichText)
+                compare(label.text, UiUtils.syntaxHighlight(JSON.parse(data.value), Theme.isDark))
+                // What the reader sees: every character of the value as itself.
+                const shown = label.text.replace(/<[^>]*>/g, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">")
+                                  .replace(/&quot;/g, "\"").replace(/&amp;/g, "&").replace(/\s+/g, " ")
+                compare(shown.trim(), data.shows)
+            } else {
+                compare(label.textFormat, Text.PlainText)
+                compare(label.text, data.value)
+            }
+        }
+
+        function test_popupColoursFollowTheme() {
+            Theme.theme = "light"
+            const label = openPopupOf(["42"], 0)
+            compare(label.text, UiUtils.syntaxHighlight(42, false))
+            verify(label.text !== UiUtils.syntaxHighlight(42, true), "the palettes differ")
+        }
+
+        function test_longJsonCutUncoloured() {
+            let values = []
+            for (let i = 0; i < 600; ++i)
+                values.push("<&>" + i)
+            const json = JSON.stringify(values)
+            const label = openPopupOf([json], 0)
+            const serialised = JSON.stringify(values, undefined, 2)
+            verify(serialised.length > 4096)
+            const expected = serialised.substring(0, 4096).replace(/&/g, "&amp;").replace(/</g, "&lt;")
+                                       .replace(/>/g, "&gt;")
+            compare(label.text, expected)
+            verify(label.text.indexOf("<span") < 0)
+        }
+
+        function test_popupGeometry_data() {
+            return [
+                { tag: "short", value: "short", height: 0 },
+                { tag: "tall", value: "word ".repeat(2000), height: 350 }
+            ]
+        }
+
+        function test_popupGeometry(data) {
+            const label = openPopupOf([data.value], 0)
+            const popup = cell(0, 0).openPopup
+            const flick = popup.contentItem
+            compare(label.width, 350)
+            compare(flick.width, 350)
+            compare(popup.width, 366)
+            verify(popup.height <= 366)
+            compare(popup.height, flick.height + 16)
+            compare(popup.x, 0, "opens at the cell's top-left corner")
+            compare(popup.y, 0)
+            if (data.height > 0) {
+                compare(flick.height, 350)
+                verify(flick.contentHeight > 350, "the text scrolls inside")
+                compare(flick.contentWidth, 350)
+            } else {
+                compare(flick.height, label.height)
+            }
+        }
+
+        function test_popupClosesOnPressOutside() {
+            openPopupOf(["hello"], 0)
+            mouseClick(_root, 850, 650)
+            tryVerify(() => cell(0, 0).openPopup === null, 1000, "closed and released")
+        }
+
+        function test_popupShowsTheWholeCut() {
+            const wide = "a very long value that is much wider than one cell of the grid"
+            const label = openPopupOf([wide], 0)
+            compare(cell(0, 0).children[0].clip, true, "cut in the grid")
+            compare(label.text, wide)
+            verify(label.lineCount >= 1)
+        }
+
+        function test_moveToFirst() {
+            bind("SELECT * FROM items ORDER BY id")
+            view.width = 300
+            waitForRendering(view)
+            table().contentY = 3000
+            table().contentX = 200
+            waitForRendering(view)
+            verify(cellText(0, 0) === undefined, "the first row is out of view")
+            view.moveToFirst()
+            compare(table().contentY, 0)
+            compare(table().contentX, 200, "the horizontal position stays")
+            tryVerify(() => cellText(0, 0) === "1" || cellText(1, 0) === "row 1")
+        }
+
+        function test_dragRowHeight() {
+            bind("SELECT * FROM items ORDER BY id")
+            const handle = findChild(cell(0, 0), "dbtabledataview.row_handle")
+            verify(handle)
+            compare(handle.height, 6)
+            drag(handle, 20, 3, 0, 30)
+            tryCompare(cell(0, 0), "height", 75)
+            compare(cell(1, 0).height, 75, "the whole row")
+            compare(cell(0, 1).height, 45)
+            table().contentY = 5000
+            waitForRendering(view)
+            table().contentY = 0
+            waitForRendering(view)
+            tryCompare(cell(0, 0), "height", 75, 1000, "a dragged row stays taller while the view scrolls")
+        }
+
+        function test_dragColumnWidth() {
+            bind("SELECT * FROM items ORDER BY id")
+            const headerCell = header().itemAtCell(Qt.point(1, 0))
+            const handle = findChild(headerCell, "dbtabledataview.column_handle")
+            verify(handle)
+            drag(handle, 3, 20, 50, 0)
+            tryCompare(cell(1, 0), "width", 200)
+            tryCompare(header().itemAtCell(Qt.point(1, 0)), "width", 200)
+            compare(cell(0, 0).width, 150)
+        }
+
+        function test_newModelShowsNewContent() {
+            bind("SELECT id FROM items ORDER BY id")
+            compare(cellText(0, 0), "1")
+            bind("SELECT title FROM items ORDER BY id DESC")
+            tryCompare(header().itemAtCell(Qt.point(0, 0)).children[0], "text", "title")
+            compare(cellText(0, 0), "row 300")
+        }
+    }
+}
