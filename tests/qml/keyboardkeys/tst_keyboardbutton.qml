@@ -31,6 +31,25 @@ Item {
         }
     }
 
+    // A key in a list that scrolls: the list takes the pointer over once a press becomes a drag.
+    Component {
+        id: _flickableComponent
+        Flickable {
+            property alias key: _flickedKey
+            x: 250
+            y: 20
+            width: 100
+            height: 200
+            contentHeight: 600
+            KXKeyboardButton {
+                id: _flickedKey
+                y: 20
+                width: 60
+                height: 50
+            }
+        }
+    }
+
     TestCase {
         id: _case
         name: "KXKeyboardButton"
@@ -156,6 +175,20 @@ Item {
             mouseRelease(k.key, 10, 10)
             wait(800)
             compare(k.recorder.log, ["clicked", "released"])
+        }
+
+        function test_pressCancelledByTheWindow() {
+            const flickable = createTemporaryObject(_flickableComponent, _root)
+            const key = flickable.key
+            const recorder = createTemporaryObject(_recorderComponent, _case, { target: key })
+            mousePress(key, 30, 25)
+            compareColor(key.color, Theme.colorBrand, "pressed")
+            for (let y = 30; y <= 130; y += 10)
+                mouseMove(key, 30, y)
+            tryVerify(() => flickable.dragging || flickable.moving)
+            compareColor(key.color, Theme.colorBackgroundAdditive, "after the list took the pointer")
+            mouseRelease(key, 30, 130)
+            compare(recorder.log, ["clicked"])
         }
 
         function test_doubleClick() {

@@ -204,6 +204,13 @@ Item {
             compare(dialog.dim, true)
         }
 
+        function test_dimmer() {
+            openDialog()
+            // "#80000000" over the white window.
+            const dimmed = Qt.color(grabImage(_root).pixel(400, 40))
+            verify(Math.abs(dimmed.r - 0.5) < 0.03 && Math.abs(dimmed.b - 0.5) < 0.03, "dimmed: " + dimmed)
+        }
+
         function test_reopenKeepsTheView() {
             const dialog = openDialog()
             dialog.setStatus("wait_connect_receiver", "555")
