@@ -84,6 +84,10 @@ Rectangle {
             model: _widget.receiptItemsModel
             spacing: DpiSettings.scaling(10)
             clip: true
+            // No rows built ahead beyond the edges: those are built asynchronously, and the
+            // reset at a disconnection made Qt cancel a pending one by its old row
+            // ("DelegateModel::cancel: index out range"). Rows in view are built at once.
+            cacheBuffer: 0
 
             delegate: ItemViewDelegate {
                 width: ListView.view.width - DpiSettings.scaling(12)
