@@ -33,8 +33,8 @@ Rectangle {
     }
 
     function _fetchMoreNearEnd() {
-        if (_table.rows > 0 && _table.contentY + 2 * _table.height >= _table.contentHeight)
-            Qt.callLater(_fetchMore)
+        if (_fetchTimer && _table.rows > 0 && _table.contentY + 2 * _table.height >= _table.contentHeight)
+            _fetchTimer.start()
     }
 
     function moveToFirst() {
@@ -52,6 +52,12 @@ Rectangle {
     }
 
     color: Theme.colorBackgroundBasic
+
+    // Fetching waits for the view's layout pass to end.
+    readonly property Timer _fetchTimer: Timer {
+        interval: 0
+        onTriggered: _root._fetchMore()
+    }
 
     // A negative size makes the view take the cells' implicit size.
     Component.onCompleted: {
