@@ -71,3 +71,28 @@ function images(root, fileName) {
     return findAll(root, item => item.source !== undefined && item.sourceSize !== undefined
                                  && String(item.source).endsWith(fileName))
 }
+
+// Follows a fold that has just been started by a click, tick by tick: the chevron (150 ms) and the
+// height (250 ms) start together, so at every tick the chevron's share of its turn is 5/3 of the
+// height's share until it has turned. Compares shares, not wall-clock time, which a loaded machine
+// stretches. Returns the number of ticks seen mid-way.
+function followFold(testCase, card, chevron, toHeight, toRotation) {
+    const fromHeight = card.height
+    const fromRotation = chevron.rotation
+    testCase.verify(fromHeight !== toHeight, "the fold has not advanced before the first tick")
+    let ticks = 0
+    for (let i = 0; i < 400 && (card.height !== toHeight || chevron.rotation !== toRotation); ++i) {
+        testCase.wait(5)
+        const heightShare = (card.height - fromHeight) / (toHeight - fromHeight)
+        const turnShare = (chevron.rotation - fromRotation) / (toRotation - fromRotation)
+        if (heightShare > 0 && heightShare < 1) {
+            ++ticks
+            testCase.verify(Math.abs(turnShare - Math.min(1, heightShare * 5 / 3)) < 0.05,
+                            "chevron " + turnShare + " against height " + heightShare)
+        }
+    }
+    testCase.compare(card.height, toHeight)
+    testCase.compare(chevron.rotation, toRotation)
+    testCase.verify(ticks > 0, "the height animated")
+    return ticks
+}

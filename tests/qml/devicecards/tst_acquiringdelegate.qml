@@ -38,6 +38,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "AcquiringDelegate"
         when: windowShown
 
@@ -109,10 +110,7 @@ Item {
             verify(chevron().visible)
             mouseClick(Probe.labels(card, "Пинпад 1")[0])
             verify(card.isFullShow)
-            verify(card.height < 92)
-            tryCompare(chevron(), "rotation", 180, 1000)
-            verify(card.height < 92, "the height takes longer than the chevron")
-            tryCompare(card, "height", 44 + 48, 1000)
+            Probe.followFold(_case, card, chevron(), 44 + 48, 180)
             const button = Probe.button(card, "Сверка")
             compare(button.type, "secondary")
             mouseClick(button)

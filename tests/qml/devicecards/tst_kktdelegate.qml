@@ -243,29 +243,31 @@ Item {
             compare(chevron.rotation, 0)
             verify(chevron.antialiasing && chevron.mipmap)
             clickHeader(60)
-            const full = card.shortHeight + bodyHeight()
-            verify(card.height < full, "the height animates")
-            tryCompare(chevron, "rotation", 180, 1000)
-            verify(card.height < full, "the chevron (150 ms) turns before the height (250 ms) ends")
-            tryCompare(card, "height", full, 1000)
+            Probe.followFold(_case, card, chevron, card.shortHeight + bodyHeight(), 180)
             clickHeader(60)
-            verify(card.height > card.shortHeight)
-            tryCompare(card, "height", card.shortHeight, 1000)
-            compare(chevron.rotation, 0)
+            Probe.followFold(_case, card, chevron, card.shortHeight, 0)
         }
 
         function test_longErrorGrowsOpenCard() {
             createCard()
             unfold()
+            // Shown once: changes before the first frame do not animate.
+            waitForRendering(card)
             const before = card.height
             const row = Probe.row(card, "Ошибки ФН")
             const oneLine = row.height
             card.fnError = "ошибка ".repeat(200)
-            tryVerify(() => Probe.row(card, "Ошибки ФН").height > oneLine)
-            const grown = card.shortHeight + bodyHeight()
-            verify(grown > before)
-            verify(card.height < grown, "the growth animates")
-            tryCompare(card, "height", grown, 1000)
+            // Sampled tick by tick: some heights lie between the old and the new one.
+            let between = 0
+            for (let i = 0; i < 400 && !(Probe.row(card, "Ошибки ФН").height > oneLine
+                                         && card.height === card.shortHeight + bodyHeight()); ++i) {
+                wait(5)
+                if (card.height > before && card.height < card.shortHeight + bodyHeight())
+                    ++between
+            }
+            verify(card.height > before)
+            compare(card.height, card.shortHeight + bodyHeight())
+            verify(between > 0, "the growth animates")
         }
 
         function test_detailRows_data() {

@@ -217,12 +217,9 @@ Item {
             mouseClick(badge)
             verify(card.isFullShow)
             const full = 44 + 16 + Probe.rows(card).reduce((sum, row) => sum + row.height, 0)
-            verify(card.height < full)
-            tryCompare(chevron(), "rotation", 180, 1000)
-            verify(card.height < full, "the chevron turns faster than the card grows")
-            tryCompare(card, "height", full, 1000)
+            Probe.followFold(_case, card, chevron(), full, 180)
             mouseClick(badge)
-            tryCompare(card, "height", 44, 1000)
+            Probe.followFold(_case, card, chevron(), 44, 0)
         }
 
         function test_losingTheBodyWhileOpen() {

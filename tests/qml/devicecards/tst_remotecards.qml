@@ -38,6 +38,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "RemoteCards"
         when: windowShown
 
@@ -211,14 +212,11 @@ Item {
             verify(card.isFullShow)
             const full = 44 + 8 + Probe.rows(card).reduce((sum, row) => sum + row.height, 0)
             const chevron = Probe.images(card, "arrow-down-blue.svg")[0]
-            verify(card.height < full)
-            tryCompare(chevron, "rotation", 180, 1000)
-            verify(card.height < full)
-            tryCompare(card, "height", full, 1000)
+            Probe.followFold(_case, card, chevron, full, 180)
             mouseClick(card, 600, full - 10)
             verify(card.isFullShow, "the body takes no clicks")
             mouseClick(card, x, 22)
-            tryCompare(card, "height", 44, 1000)
+            Probe.followFold(_case, card, chevron, 44, 0)
         }
 
         function test_createdOpen() {

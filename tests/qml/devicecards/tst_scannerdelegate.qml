@@ -180,14 +180,20 @@ Item {
             createCard({ "actions": { "calibrate": true } })
             waitForRendering(card)
             mouseClick(card, 300, 22)
-            wait(80)
+            for (let i = 0; i < 400 && card.height === 44; ++i)
+                wait(5)
             const midway = card.height
             verify(midway > 44 && midway < 92, "midway " + midway)
             mouseClick(card, 300, 22)
             verify(!card.isFullShow)
-            wait(20)
-            verify(card.height < midway + 1 && card.height > 44, "turns back from where it stood")
-            tryCompare(card, "height", 44, 1000)
+            // From where it stood back down, never higher.
+            let highest = card.height
+            for (let i = 0; i < 400 && card.height !== 44; ++i) {
+                wait(5)
+                highest = Math.max(highest, card.height)
+            }
+            compare(highest, midway)
+            compare(card.height, 44)
         }
 
         function test_rowValuesArePlainAndColoured() {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import kx3UiKit
-import "cardprobe.js" as Probe
+import "../devicecards/cardprobe.js" as Probe
 
 Item {
     id: _root

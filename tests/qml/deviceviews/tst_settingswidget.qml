@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
 import kx3UiKit
-import "cardprobe.js" as Probe
+import "../devicecards/cardprobe.js" as Probe
 import "hosts.js" as Hosts
 
 Item {
