@@ -42,7 +42,7 @@ Rectangle {
     }
 
     // JSON (any value, white space around it allowed) is shown highlighted, anything else as it is.
-    function popupContent(text) {
+    function _popupContent(text) {
         try {
             const value = JSON.parse(text)
             return { text: UiUtils.syntaxHighlight(value, Theme.isDark), textFormat: Text.RichText }
@@ -224,7 +224,7 @@ Rectangle {
             property Popup openPopup: null
 
             function showPopup() {
-                const content = _root.popupContent(_cellLabel.text)
+                const content = _root._popupContent(_cellLabel.text)
                 openPopup = _popupComponent.createObject(_cell, content)
                 openPopup.open()
             }

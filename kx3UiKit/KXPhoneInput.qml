@@ -4,7 +4,7 @@ import QtQuick.Controls.Basic
 KXTextInput {
     id: _root
 
-    readonly property string flagFolder: "qrc:/kx3uikit/icons/flags/"
+    readonly property string _flagFolder: "qrc:/kx3uikit/icons/flags/"
     property string currentFlag: "qrc:/kx3uikit/icons/flags/ru.svg"
     property var model: []
 
@@ -62,7 +62,7 @@ KXTextInput {
     }
 
     function _flagOf(row) {
-        return flagFolder + model[row].flag
+        return _flagFolder + model[row].flag
     }
 
     function _selectRow(row) {
@@ -180,7 +180,7 @@ KXTextInput {
                     y: DpiSettings.scaling(8)
                     width: DpiSettings.scaling(30)
                     height: DpiSettings.scaling(26)
-                    source: _root.flagFolder + _row.modelData.flag
+                    source: _root._flagFolder + _row.modelData.flag
                 }
 
                 MouseArea {

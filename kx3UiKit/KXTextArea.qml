@@ -23,7 +23,7 @@ Column {
     // Edits record undo steps; an assignment of the whole text clears the history. So a text
     // that a host assigns is kept whole, while an edit may not grow the text past maxLength.
     function _checkLength() {
-        if (_textArea.reverting)
+        if (_textArea._reverting)
             return
         const position = _textArea.cursorPosition
         const current = _textArea.text
@@ -32,9 +32,9 @@ Column {
             _textArea.lastValidText = current
             return
         }
-        _textArea.reverting = true
+        _textArea._reverting = true
         _undoEdit(previous, current)
-        _textArea.reverting = false
+        _textArea._reverting = false
         _textArea.cursorPosition = Math.min(position, previous.length)
     }
 
@@ -84,7 +84,7 @@ Column {
             id: _textArea
 
             property string lastValidText: ""
-            property bool reverting: false
+            property bool _reverting: false
 
             width: _root.width
             wrapMode: TextEdit.Wrap
