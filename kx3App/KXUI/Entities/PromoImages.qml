@@ -48,16 +48,11 @@ Item {
         _crossFadeAnimation.start()
     }
 
-    // Brings both pictures to the list and currentIndex, the shown one first; true when either
-    // address changed.
+    // Brings both pictures to the list and currentIndex, the shown one first.
     function _updatePictures() {
         const n = _count()
-        const shown = n > 0 ? getImageUrl(currentIndex) : ""
-        const incoming = n > 1 ? getImageUrl((currentIndex + 1) % n) : ""
-        const changed = _shownPicture.address !== shown || _incomingPicture.address !== incoming
-        _shownPicture.address = shown
-        _incomingPicture.address = incoming
-        return changed
+        _shownPicture.address = n > 0 ? getImageUrl(currentIndex) : ""
+        _incomingPicture.address = n > 1 ? getImageUrl((currentIndex + 1) % n) : ""
     }
 
     function _restPictures() {
@@ -69,9 +64,13 @@ Item {
     // takes effect at once: a fade under way ends without a switch; the same list again changes
     // nothing.
     onImagesChanged: {
+        const shownBefore = _shownPicture.address
+        const incomingBefore = _incomingPicture.address
         if (currentIndex >= _count() && _count() > 0)
             currentIndex = 0
-        if (_updatePictures() && _crossFadeAnimation.running) {
+        _updatePictures()
+        if (_crossFadeAnimation.running && (_shownPicture.address !== shownBefore
+                                            || _incomingPicture.address !== incomingBefore)) {
             _crossFadeAnimation.stop()
             _restPictures()
         }

@@ -210,6 +210,33 @@ Item {
             compare(sources(carousel), [_root.urlA, ""])
         }
 
+        // A changed list takes effect at once, also during a fade, whose switch then never comes.
+        function test_shrinkPastShownDuringFade() {
+            const carousel = make({ transitionDuration: 400, images: list([0.1, 0.1, 0.1]) })
+            tryVerify(() => carousel.currentIndex === 2 && next(carousel).opacity > 0, 4000)
+            const count = _case.changes.length
+            carousel.images = list([5])
+            compare(carousel.currentIndex, 0)
+            compare(main(carousel).opacity, 1)
+            compare(next(carousel).opacity, 0)
+            compare(sources(carousel), [_root.urlA, ""])
+            wait(600)
+            compare(_case.changes.length, count + 1)
+            compare(sources(carousel), [_root.urlA, ""])
+            compare(main(carousel).opacity, 1)
+        }
+
+        function test_sameListDuringFadeKeepsFading() {
+            const carousel = make({ transitionDuration: 300, images: list([0.2, 5]) })
+            tryVerify(() => next(carousel).opacity > 0.1, 3000)
+            carousel.images = list([0.2, 5])
+            verify(next(carousel).opacity > 0.1)
+            tryCompare(carousel, "currentIndex", 1, 2000)
+            compare(sources(carousel), [_root.urlB, _root.urlA])
+            compare(main(carousel).opacity, 1)
+            compare(next(carousel).opacity, 0)
+        }
+
         function test_shrinkDuringFade() {
             const carousel = make({ transitionDuration: 300, images: list([0.1, 0.1, 0.1]) })
             tryVerify(() => next(carousel).opacity > 0, 2000)
