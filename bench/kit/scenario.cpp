@@ -283,8 +283,10 @@ int runKkts(const ScenarioOptions &options) {
 QQuickItem *letterKey(QQuickWindow *window) {
     for (QQuickItem *item : allItems(window->contentItem())) {
         const QString text = item->property("text").toString();
-        if (QByteArray(item->metaObject()->className()).startsWith("KXKeyboardButton") &&
-            text.size() == 1 && text.at(0).isLetter() && item->isVisible())
+        // A keyboard key: it reports presses and holds, and shows one letter.
+        if (item->metaObject()->indexOfSignal("pressAndHold()") >= 0 &&
+            item->metaObject()->indexOfProperty("icon") >= 0 && text.size() == 1 &&
+            text.at(0).isLetter() && item->isVisible())
             return item;
     }
     return nullptr;
