@@ -41,6 +41,17 @@ Item {
         }
     }
 
+    // A controller that has no busy flag at all.
+    QtObject {
+        id: _plainCrud
+
+        signal settingsRequested(string title)
+        signal closeSettingsRequested
+
+        function add() {
+        }
+    }
+
     ListModel { id: _devices }
     ListModel { id: _remoteDevices }
     ListModel {
@@ -443,6 +454,14 @@ Item {
             _crud.settingsRequested("Касса 4")
             settle()
             compare(settings.title, "Касса 4")
+        }
+
+        function test_controllerWithoutBusyLeavesThePageEnabled() {
+            page.crud = _plainCrud
+            verify(page.enabled)
+            _plainCrud.settingsRequested("Касса 9")
+            settle()
+            compare(stackNames(), ["list", "settings"], "the page follows the new controller")
         }
 
         function test_busyDisablesThePageInPlace() {
