@@ -82,11 +82,36 @@ struct Options {
     int presses = 60;
 };
 
-bool runMany(int runs, const QStringList &arguments, Results &results) {
-    for (int run = 0; run < runs; ++run)
-        if (!runChild(arguments, results))
+// Runs the kit's and the bare variant alternately, so that both see the same state of the
+// machine.
+bool runPairs(int runs, const QStringList &arguments, Results &ours, Results &bare) {
+    for (int run = 0; run < runs; ++run) {
+        if (!runChild(arguments + QStringList{"--kind", "kit"}, ours) ||
+            !runChild(arguments + QStringList{"--kind", "bare"}, bare)) {
+            print(QStringLiteral("error: ") + ours.error + bare.error);
             return false;
+        }
+    }
     return true;
+}
+
+// The p95 of one sample over the other's, with the one-frame verdict.
+void printOverBare(const QString &what, const Stats &ours, const Stats &bare) {
+    print(QStringLiteral("  %1 p95 over bare: +%2 ms  target <= +%3 ms: %4")
+              .arg(what)
+              .arg(ours.p95 - bare.p95, 0, 'f', 2)
+              .arg(frameMs, 0, 'f', 1)
+              .arg(verdict(ours.p95 - bare.p95 <= frameMs)));
+}
+
+void printFirstAndFlick(int runs, const Results &ours, const Results &bare) {
+    print(QStringLiteral("  first frame (median of %1): kit %2 ms, bare %3 ms")
+              .arg(runs)
+              .arg(ours.median("first"), 0, 'f', 1)
+              .arg(bare.median("first"), 0, 'f', 1));
+    print(QStringLiteral("  flick frames, kit   ") + figures(ours.stats("frames")));
+    print(QStringLiteral("  flick frames, bare  ") + figures(bare.stats("frames")));
+    printOverBare(QStringLiteral("flick"), ours.stats("frames"), bare.stats("frames"));
 }
 
 bool benchTable(const Options &options) {
@@ -105,30 +130,13 @@ bool benchTable(const Options &options) {
                                  "--flick-frames", QString::number(options.flickFrames)};
         Results ours;
         Results bare;
-        // Alternate the two, so that both see the same state of the machine.
-        for (int run = 0; run < options.runs; ++run) {
-            if (!runChild(common + QStringList{"--kind", "kit"}, ours) ||
-                !runChild(common + QStringList{"--kind", "bare"}, bare)) {
-                print(QStringLiteral("error: ") + ours.error + bare.error);
-                return false;
-            }
-        }
-        const Stats oursFlick = ours.stats("frames");
-        const Stats bareFlick = bare.stats("frames");
+        if (!runPairs(options.runs, common, ours, bare))
+            return false;
         const QList<double> lastRow = ours.values.value("lastrow");
         print(QStringLiteral("%1 rows (host's fetch of the whole result %2 ms)")
                   .arg(rows)
                   .arg(ours.median("fetch"), 0, 'f', 0));
-        print(QStringLiteral("  first frame (median of %1): kit %2 ms, bare %3 ms")
-                  .arg(options.runs)
-                  .arg(ours.median("first"), 0, 'f', 1)
-                  .arg(bare.median("first"), 0, 'f', 1));
-        print(QStringLiteral("  flick frames, kit   ") + figures(oursFlick));
-        print(QStringLiteral("  flick frames, bare  ") + figures(bareFlick));
-        print(QStringLiteral("  flick p95 over bare: +%1 ms  target <= +%2 ms: %3")
-                  .arg(oursFlick.p95 - bareFlick.p95, 0, 'f', 2)
-                  .arg(frameMs, 0, 'f', 1)
-                  .arg(verdict(oursFlick.p95 - bareFlick.p95 <= frameMs)));
+        printFirstAndFlick(options.runs, ours, bare);
         print(QStringLiteral(
                   "  cell delegates alive at most: kit %1, bare %2; last row shown %3 of %4")
                   .arg(ours.median("alive"))
@@ -165,25 +173,9 @@ bool benchRegisters(const Options &options) {
                              "--flick-frames", QString::number(options.flickFrames)};
     Results ours;
     Results bare;
-    for (int run = 0; run < options.runs; ++run) {
-        if (!runChild(common + QStringList{"--kind", "kit"}, ours) ||
-            !runChild(common + QStringList{"--kind", "bare"}, bare)) {
-            print(QStringLiteral("error: ") + ours.error + bare.error);
-            return false;
-        }
-    }
-    const Stats oursFlick = ours.stats("frames");
-    const Stats bareFlick = bare.stats("frames");
-    print(QStringLiteral("  first frame (median of %1): kit %2 ms, bare %3 ms")
-              .arg(options.runs)
-              .arg(ours.median("first"), 0, 'f', 1)
-              .arg(bare.median("first"), 0, 'f', 1));
-    print(QStringLiteral("  flick frames, kit   ") + figures(oursFlick));
-    print(QStringLiteral("  flick frames, bare  ") + figures(bareFlick));
-    print(QStringLiteral("  flick p95 over bare: +%1 ms  target <= +%2 ms: %3")
-              .arg(oursFlick.p95 - bareFlick.p95, 0, 'f', 2)
-              .arg(frameMs, 0, 'f', 1)
-              .arg(verdict(oursFlick.p95 - bareFlick.p95 <= frameMs)));
+    if (!runPairs(options.runs, common, ours, bare))
+        return false;
+    printFirstAndFlick(options.runs, ours, bare);
     print(QStringLiteral("  items alive at most: kit %1, bare %2; peak RSS kit %3 MiB, bare %4 MiB")
               .arg(ours.median("alive"))
               .arg(bare.median("alive"))
@@ -199,19 +191,11 @@ bool benchKeyboard(const Options &options) {
                              QString::number(options.presses)};
     Results ours;
     Results bare;
-    if (!runMany(1, common + QStringList{"--kind", "kit"}, ours) ||
-        !runMany(1, common + QStringList{"--kind", "bare"}, bare)) {
-        print(QStringLiteral("error: ") + ours.error + bare.error);
+    if (!runPairs(1, common, ours, bare))
         return false;
-    }
-    const Stats oursPress = ours.stats("presses");
-    const Stats barePress = bare.stats("presses");
-    print(QStringLiteral("  kit keyboard  ") + figures(oursPress));
-    print(QStringLiteral("  bare TextArea ") + figures(barePress));
-    print(QStringLiteral("  p95 over bare: +%1 ms  target <= +%2 ms: %3")
-              .arg(oursPress.p95 - barePress.p95, 0, 'f', 2)
-              .arg(frameMs, 0, 'f', 1)
-              .arg(verdict(oursPress.p95 - barePress.p95 <= frameMs)));
+    print(QStringLiteral("  kit keyboard  ") + figures(ours.stats("presses")));
+    print(QStringLiteral("  bare TextArea ") + figures(bare.stats("presses")));
+    printOverBare(QStringLiteral("press"), ours.stats("presses"), bare.stats("presses"));
     return true;
 }
 

@@ -248,13 +248,13 @@ QStandardItemModel *registers(int count, bool remote, QObject *parent) {
     return model;
 }
 
+// The flickable that scrolls the whole list: the one with the tallest content.
 QQuickItem *scrollAreaOf(QQuickWindow *window) {
     QQuickItem *best = nullptr;
     for (QQuickItem *item : allItems(window->contentItem())) {
-        if (!item->inherits("QQuickFlickable") || !item->property("interactive").toBool())
-            continue;
-        if (!best ||
-            item->property("contentHeight").toReal() > best->property("contentHeight").toReal())
+        if (item->inherits("QQuickFlickable") &&
+            (!best ||
+             item->property("contentHeight").toReal() > best->property("contentHeight").toReal()))
             best = item;
     }
     return best;
