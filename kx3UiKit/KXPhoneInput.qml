@@ -166,6 +166,7 @@ KXTextInput {
                 width: ListView.view.width
                 height: DpiSettings.scaling(40)
                 text: modelData.country + " " + modelData.code
+                textFormat: Text.PlainText
                 color: Theme.colorTextPrimary
                 font.pixelSize: 16
                 font.weight: Font.Medium
