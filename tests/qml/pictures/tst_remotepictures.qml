@@ -174,10 +174,10 @@ Item {
                                 source: String(shown.source), opacity: shown.opacity })
             })
             tryVerify(() => switches.length >= 4, 10000)
-            wait(200)
-            const total = paths.reduce((sum, path) => sum + _server.requests(path), 0)
+            const total = () => paths.reduce((sum, path) => sum + _server.requests(path), 0)
             // The first two pictures, then the one after the new shown picture at each switch.
-            compare(total, 2 + switches.length)
+            tryVerify(() => total() === 2 + switches.length, 3000,
+                      total() + " requests for " + switches.length + " switches")
             for (const step of switches) {
                 compare(step.status, Image.Ready, "switch to " + step.index)
                 compare(step.source, list[step.index].url)
