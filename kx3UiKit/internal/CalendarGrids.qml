@@ -234,7 +234,8 @@ Loader {
                 cacheBuffer: 0
                 clip: true
                 spacing: DpiSettings.scaling(10)
-                model: _loader.monthCount
+                // No pages while the list has no width: pages of no width would never fill it.
+                model: width > 0 ? _loader.monthCount : 0
                 currentIndex: _loader.currentIndex
 
                 function restorePage() {
@@ -438,7 +439,7 @@ Loader {
                 snapMode: ListView.SnapOneItem
                 highlightRangeMode: ListView.StrictlyEnforceRange
                 clip: true
-                model: _column.yearModel
+                model: width > 0 ? _column.yearModel : []
                 currentIndex: _column.yearModel.length - 1
 
                 // A new model puts a list back on its first page; stay on the latest years.

@@ -78,6 +78,19 @@ Item {
             compare(grids.height, 300)
         }
 
+        // A host that sizes the calendar late: no pages until it has a width.
+        function test_noWidthNoPages() {
+            const holder = createTemporaryQmlObject("import QtQuick; Item { width: 0; height: 400 }", _root)
+            const calendar = createTemporaryObject(_calendarComponent, holder, defaultBounds({ currentDate: new Date(2024, 4, 10) }))
+            compare(Probe.dayList(calendar).count, 0)
+            compare(calendar.currentIndex, 4 * 12 + 4)
+            holder.width = 480
+            waitForPage(calendar)
+            compare(Probe.dayList(calendar).count, 7 * 12)
+            compare(Probe.dayList(calendar).currentItem.month, 4)
+            compare(Probe.dayList(calendar).currentItem.year, 2024)
+        }
+
         function test_tapPicksLocalMidnight() {
             const calendar = createCalendar(defaultBounds({ currentDate: new Date(2024, 4, 10, 16, 40) }))
             tapDay(calendar, 2024, 4, 21)
