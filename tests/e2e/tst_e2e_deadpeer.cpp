@@ -27,8 +27,10 @@ const QPoint background(100, 100);
 const QPoint qrCodeEdge(561, 352);
 // Lower left inside the waiting card (and inside the QR-payment card).
 const QPoint cardCorner(470, 490);
-// The program's keep-alive starts probing after this many idle seconds.
+// The program's keep-alive: probes after 10 idle seconds, then every 5 s, 3 of them.
 constexpr int keepAliveIdleSeconds = 10;
+constexpr int keepAliveIntervalSeconds = 5;
+constexpr int keepAliveProbes = 3;
 
 QByteArray message(const QString &path, const QJsonObject &content) {
     return QJsonDocument(
@@ -89,8 +91,9 @@ private slots:
         const QImage waiting = grabUntil(showsWaitingDialog, 40000);
         QVERIFY2(showsWaitingDialog(waiting), "the waiting dialog is not back within 40 s");
         qInfo("the waiting dialog was back %lld ms after the link went down", elapsed.elapsed());
-        // Nothing but the dead link ended the connection: not before keep-alive could tell.
-        QVERIFY(elapsed.elapsed() >= 1000 * keepAliveIdleSeconds);
+        // Nothing but the unanswered probes ended the connection.
+        QVERIFY(elapsed.elapsed() >=
+                1000 * (keepAliveIdleSeconds + keepAliveIntervalSeconds * (keepAliveProbes - 1)));
         terminal.drop();
 
         // The next terminal is served as before.
