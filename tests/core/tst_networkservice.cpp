@@ -180,6 +180,47 @@ private slots:
         QCOMPARE(client.receivedCount(), 0);
     }
 
+    // A peer that pings and never reads: the answers pile up unsent until the connection is
+    // aborted, which ends like any other; the other terminal keeps working.
+    void abortsAConnectionThatDoesNotRead() {
+        m_service->run();
+        TerminalClient bystander;
+        QVERIFY(bystander.open());
+        QTcpSocket flooder;
+        // Reads at most a little, so the kernel's buffers fill and the server's answers stay.
+        flooder.setReadBufferSize(1);
+        flooder.connectToHost(QHostAddress::LocalHost, 30058);
+        QVERIFY(flooder.waitForConnected(5000));
+        flooder.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                      "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                      "Sec-WebSocket-Version: 13\r\n\r\n");
+        QTRY_COMPARE(m_log.count(QStringLiteral("terminalConnected")), 2);
+
+        // Masked pings with the largest payload a control frame may carry.
+        QByteArray ping("\x89\xFD\x00\x00\x00\x00", 6);
+        ping += QByteArray(125, 'p');
+        QByteArray batch;
+        while (batch.size() < 256 * 1024)
+            batch += ping;
+        qint64 sent = 0;
+        while (flooder.state() == QAbstractSocket::ConnectedState && sent < 256 * 1024 * 1024) {
+            if (flooder.bytesToWrite() < 4 * 1024 * 1024) {
+                flooder.write(batch);
+                sent += batch.size();
+            }
+            QTest::qWait(1);
+        }
+        qInfo("sent %lld KiB", sent / 1024);
+        QVERIFY2(sent < 256 * 1024 * 1024, "the connection of a peer that never reads stays");
+        QTRY_COMPARE(m_log, (QStringList{"terminalConnected", "terminalConnected",
+                                         "closePaymentDialogs", "terminalDisconnected"}));
+        QTRY_COMPARE(m_service->findChildren<QWebSocket *>().size(), 1);
+
+        QVERIFY(bystander.isConnected());
+        bystander.sendBinary(logoMessage("after"));
+        QTRY_COMPARE(m_env->logo, QStringLiteral("after"));
+    }
+
     void closesTheConnectionOfAnOversizeMessage_data() {
         QTest::addColumn<qint64>("frameSize");
         QTest::newRow("message of many frames") << qint64(64 * 1024);
