@@ -38,7 +38,6 @@ FoldingCard {
 
     bandHeight: shortHeight
     bandClickable: isAvailableFull
-    bodyHeight: _body.height
     unfolded: isFullShow
     onBandClicked: isFullShow = !isFullShow
 
@@ -103,36 +102,37 @@ FoldingCard {
         }
     }
 
-    Column {
-        id: _body
+    body: Component {
+        Column {
+            id: _body
 
-        x: DpiSettings.scaling(8)
-        y: _delegate.shortHeight
-        width: _delegate.width - DpiSettings.scaling(16)
+            x: DpiSettings.scaling(8)
+            width: _delegate.width - DpiSettings.scaling(16)
 
-        Item {
-            width: 1
-            height: DpiSettings.scaling(8)
-        }
-
-        Row {
-            id: _actionRow
-
-            width: _body.width
-            spacing: DpiSettings.scaling(8)
-
-            TextButton {
-                size: "xs"
-                type: "secondary"
-                text: qsTr("Сверка")
-                visible: _delegate._offersCompare
-                onClicked: _delegate.actionClicked(_delegate.uuid, "compare")
+            Item {
+                width: 1
+                height: DpiSettings.scaling(8)
             }
-        }
 
-        Item {
-            width: 1
-            height: DpiSettings.scaling(8)
+            Row {
+                id: _actionRow
+
+                width: _body.width
+                spacing: DpiSettings.scaling(8)
+
+                TextButton {
+                    size: "xs"
+                    type: "secondary"
+                    text: qsTr("Сверка")
+                    visible: _delegate._offersCompare
+                    onClicked: _delegate.actionClicked(_delegate.uuid, "compare")
+                }
+            }
+
+            Item {
+                width: 1
+                height: DpiSettings.scaling(8)
+            }
         }
     }
 }

@@ -48,29 +48,6 @@ FoldingCard {
     property bool isShiftOpen: shiftStateName === "opened" || shiftStateName === "expired"
     property int shortHeight: DpiSettings.scaling(44)
 
-    readonly property var _details: [
-        { key: qsTr("Состояние смены"), value: shiftStateNameFormat(shiftStateName),
-          color: shiftStateName === "expired" ? Theme.colorRed : Theme.colorTextPrimary },
-        { key: qsTr("Заводской номер ККТ"), value: serialNumber },
-        { key: qsTr("Номер фискального накопителя"), value: fnNumber },
-        { key: qsTr("Версия фискального накопителя"), value: fnVersion },
-        { key: qsTr("Версия конфигурации ККТ"), value: configurationVersion },
-        { key: qsTr("Версия ФФД"), value: ffdVersion },
-        { key: qsTr("Версия ФФД фискального накопителя"), value: fnFfdVersion },
-        { key: qsTr("Количество проведенных регистраций"), value: fnNumberOfRegistrations },
-        { key: qsTr("Количество оставшихся регистраций"), value: fnRegistrationsRemaining },
-        { key: qsTr("Срок действия фискального накопителя"), value: _formatDate(fnValidityDate),
-          shown: Number(fnValidityDate) > 0 },
-        { key: qsTr("Регистрационный номер"), value: registrationNumber },
-        { key: qsTr("ОФД"), value: ofdName },
-        { key: qsTr("Последнее соединение с ОФД"), value: _formatDate(lastSuccessConnectionAt),
-          shown: lastSuccessConnectionAt > 0 },
-        { key: qsTr("Количество неотправленных документов"), value: String(notSentCount) },
-        { key: qsTr("Ошибки сети"), value: networkError },
-        { key: qsTr("Ошибки ОФД"), value: ofdError },
-        { key: qsTr("Ошибки ФН"), value: fnError }
-    ]
-
     signal actionClicked(string uuid, string type)
     signal closeShiftClicked
     signal editClicked(string uuid)
@@ -99,7 +76,6 @@ FoldingCard {
     }
 
     bandHeight: shortHeight
-    bodyHeight: _body.height
     unfolded: isFullShow
     onBandClicked: isFullShow = !isFullShow
 
@@ -201,80 +177,106 @@ FoldingCard {
         }
     }
 
-    Column {
-        id: _body
+    body: Component {
+        Column {
+            id: _body
 
-        x: DpiSettings.scaling(8)
-        y: _delegate.shortHeight
-        width: _delegate.width - DpiSettings.scaling(16)
+            readonly property var details: [
+                { key: qsTr("Состояние смены"), value: _delegate.shiftStateNameFormat(_delegate.shiftStateName),
+                  color: _delegate.shiftStateName === "expired" ? Theme.colorRed : Theme.colorTextPrimary },
+                { key: qsTr("Заводской номер ККТ"), value: _delegate.serialNumber },
+                { key: qsTr("Номер фискального накопителя"), value: _delegate.fnNumber },
+                { key: qsTr("Версия фискального накопителя"), value: _delegate.fnVersion },
+                { key: qsTr("Версия конфигурации ККТ"), value: _delegate.configurationVersion },
+                { key: qsTr("Версия ФФД"), value: _delegate.ffdVersion },
+                { key: qsTr("Версия ФФД фискального накопителя"), value: _delegate.fnFfdVersion },
+                { key: qsTr("Количество проведенных регистраций"), value: _delegate.fnNumberOfRegistrations },
+                { key: qsTr("Количество оставшихся регистраций"), value: _delegate.fnRegistrationsRemaining },
+                { key: qsTr("Срок действия фискального накопителя"),
+                  value: _delegate._formatDate(_delegate.fnValidityDate),
+                  shown: Number(_delegate.fnValidityDate) > 0 },
+                { key: qsTr("Регистрационный номер"), value: _delegate.registrationNumber },
+                { key: qsTr("ОФД"), value: _delegate.ofdName },
+                { key: qsTr("Последнее соединение с ОФД"),
+                  value: _delegate._formatDate(_delegate.lastSuccessConnectionAt),
+                  shown: _delegate.lastSuccessConnectionAt > 0 },
+                { key: qsTr("Количество неотправленных документов"), value: String(_delegate.notSentCount) },
+                { key: qsTr("Ошибки сети"), value: _delegate.networkError },
+                { key: qsTr("Ошибки ОФД"), value: _delegate.ofdError },
+                { key: qsTr("Ошибки ФН"), value: _delegate.fnError }
+            ]
 
-        Item {
-            width: 1
-            height: DpiSettings.scaling(8)
-        }
+            x: DpiSettings.scaling(8)
+            width: _delegate.width - DpiSettings.scaling(16)
 
-        Row {
-            width: _body.width
-            height: DpiSettings.scaling(48)
-            spacing: DpiSettings.scaling(8)
-
-            TextButton {
-                size: "xs"
-                type: "secondary"
-                text: qsTr("Открыть смену")
-                visible: !_delegate.isShiftOpen
-                onClicked: _delegate.openShiftClicked()
+            Item {
+                width: 1
+                height: DpiSettings.scaling(8)
             }
 
-            TextButton {
-                size: "xs"
-                type: "attention"
-                text: qsTr("Закрыть смену")
-                visible: _delegate.isShiftOpen
-                onClicked: _delegate.closeShiftClicked()
-            }
-
-            TextButton {
-                size: "xs"
-                type: "primary"
-                text: qsTr("Диагностика ОФД")
-                onClicked: _delegate.ofdDiagnosticsClicked()
-            }
-
-            TextButton {
-                size: "xs"
-                type: "primary"
-                text: qsTr("X-отчет")
-                onClicked: _delegate.xReportClicked()
-            }
-
-            TextButton {
-                size: "xs"
-                type: "primary"
-                text: qsTr("Массовые операции")
-                onClicked: _delegate.massOperationClicked()
-            }
-
-            TextButton {
-                size: "xs"
-                type: "secondary"
-                text: qsTr("Синхронизировать время")
-                visible: !_delegate.isShiftOpen
-                onClicked: _delegate.syncTime()
-            }
-        }
-
-        Repeater {
-            model: _delegate._details
-
-            DeviceDetailRow {
-                required property var modelData
-
+            Row {
                 width: _body.width
-                key: modelData.key
-                value: modelData.value
-                valueColor: modelData.color ?? Theme.colorTextPrimary
-                shown: modelData.shown ?? true
+                height: DpiSettings.scaling(48)
+                spacing: DpiSettings.scaling(8)
+
+                TextButton {
+                    size: "xs"
+                    type: "secondary"
+                    text: qsTr("Открыть смену")
+                    visible: !_delegate.isShiftOpen
+                    onClicked: _delegate.openShiftClicked()
+                }
+
+                TextButton {
+                    size: "xs"
+                    type: "attention"
+                    text: qsTr("Закрыть смену")
+                    visible: _delegate.isShiftOpen
+                    onClicked: _delegate.closeShiftClicked()
+                }
+
+                TextButton {
+                    size: "xs"
+                    type: "primary"
+                    text: qsTr("Диагностика ОФД")
+                    onClicked: _delegate.ofdDiagnosticsClicked()
+                }
+
+                TextButton {
+                    size: "xs"
+                    type: "primary"
+                    text: qsTr("X-отчет")
+                    onClicked: _delegate.xReportClicked()
+                }
+
+                TextButton {
+                    size: "xs"
+                    type: "primary"
+                    text: qsTr("Массовые операции")
+                    onClicked: _delegate.massOperationClicked()
+                }
+
+                TextButton {
+                    size: "xs"
+                    type: "secondary"
+                    text: qsTr("Синхронизировать время")
+                    visible: !_delegate.isShiftOpen
+                    onClicked: _delegate.syncTime()
+                }
+            }
+
+            Repeater {
+                model: _body.details
+
+                DeviceDetailRow {
+                    required property var modelData
+
+                    width: _body.width
+                    key: modelData.key
+                    value: modelData.value
+                    valueColor: modelData.color ?? Theme.colorTextPrimary
+                    shown: modelData.shown ?? true
+                }
             }
         }
     }

@@ -101,7 +101,8 @@ FoldingCard {
     bandHeight: DpiSettings.scaling(64)
     bandClickable: false
     dividerY: DpiSettings.scaling(63)
-    bodyHeight: _infoLayoutFull.height + DpiSettings.scaling(28) - bandHeight
+    // The gap under the summary, the detail rows and the margin below them.
+    bodyHeight: DpiSettings.scaling(16) + _details.height + DpiSettings.scaling(28)
     unfolded: isCurrentItem
 
     Column {
@@ -193,37 +194,44 @@ FoldingCard {
             height: DpiSettings.scaling(16)
         }
 
-        Column {
-            width: _delegate.width
-            spacing: DpiSettings.scaling(16)
+        // The detail rows exist only while the row is open or folding.
+        Loader {
+            id: _details
 
-            TaskDetailRow {
-                width: parent.width
-                key: qsTr("Код ошибки")
-                value: String(_delegate.errorCode)
-                visible: _delegate.errorCode !== 0
-            }
+            active: _delegate.bodyActive
 
-            TaskDetailRow {
-                width: parent.width
-                key: qsTr("Ошибка")
-                value: _delegate.errorMessage
-                visible: _delegate.errorMessage.length > 4
-            }
+            sourceComponent: Column {
+                width: _delegate.width
+                spacing: DpiSettings.scaling(16)
 
-            TaskDetailRow {
-                width: parent.width
-                key: qsTr("Команда")
-                value: UiUtils.syntaxHighlight(_delegate.jsonTask, Theme.isDark)
-                valueFormat: Text.RichText
-            }
+                TaskDetailRow {
+                    width: parent.width
+                    key: qsTr("Код ошибки")
+                    value: String(_delegate.errorCode)
+                    visible: _delegate.errorCode !== 0
+                }
 
-            TaskDetailRow {
-                width: parent.width
-                key: qsTr("Ответ")
-                value: UiUtils.syntaxHighlight(_delegate.jsonAnswer, Theme.isDark)
-                valueFormat: Text.RichText
-                visible: _delegate._hasAnswer(_delegate.jsonAnswer)
+                TaskDetailRow {
+                    width: parent.width
+                    key: qsTr("Ошибка")
+                    value: _delegate.errorMessage
+                    visible: _delegate.errorMessage.length > 4
+                }
+
+                TaskDetailRow {
+                    width: parent.width
+                    key: qsTr("Команда")
+                    value: UiUtils.syntaxHighlight(_delegate.jsonTask, Theme.isDark)
+                    valueFormat: Text.RichText
+                }
+
+                TaskDetailRow {
+                    width: parent.width
+                    key: qsTr("Ответ")
+                    value: UiUtils.syntaxHighlight(_delegate.jsonAnswer, Theme.isDark)
+                    valueFormat: Text.RichText
+                    visible: _delegate._hasAnswer(_delegate.jsonAnswer)
+                }
             }
         }
     }

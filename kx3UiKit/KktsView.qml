@@ -21,60 +21,34 @@ DeviceListPage {
 
     title: qsTr("Доступные устройства")
 
-    // Both lists are as tall as their cards and scroll as one.
-    Flickable {
+    DeviceScrollArea {
         id: _scroll
 
         width: _view.area.width
         height: _view.area.height
-        clip: true
-        contentHeight: _content.height
-        interactive: contentHeight > height
+        localModel: _view.model
+        localName: "kktwidget.kktview"
+        remoteModel: _view.remoteModel
+        remoteName: "kktwidget.remotekktview"
 
-        Column {
-            id: _content
+        localDelegate: KktDelegate {
+            id: _card
 
-            width: _scroll.width
+            isFullShow: _scroll.local.wasOpen(uuid)
+            onIsFullShowChanged: _scroll.local.remember(uuid, isFullShow)
+            onEditClicked: uuid => _view.editClicked(uuid)
+            onRemoveClicked: uuid => _view.removeClicked(uuid, _card.name)
+            onOpenShiftClicked: _view.openShiftClicked(_card.uuid)
+            onCloseShiftClicked: _view.closeShiftClicked(_card.uuid)
+            onXReportClicked: _view.xReportClicked(_card.uuid)
+            onOfdDiagnosticsClicked: _view.ofdDiagnosticsClicked(_card.uuid)
+            onMassOperationClicked: _view.massOperationClicked(_card.uuid)
+            onSyncTime: _view.syncTime(_card.uuid)
+        }
 
-            ListView {
-                id: _list
-
-                objectName: "kktwidget.kktview"
-                width: _content.width
-                height: contentHeight
-                interactive: false
-                currentIndex: -1
-                model: _view.model
-
-                delegate: KktDelegate {
-                    id: _card
-
-                    width: _list.width
-                    onEditClicked: uuid => _view.editClicked(uuid)
-                    onRemoveClicked: uuid => _view.removeClicked(uuid, _card.name)
-                    onOpenShiftClicked: _view.openShiftClicked(_card.uuid)
-                    onCloseShiftClicked: _view.closeShiftClicked(_card.uuid)
-                    onXReportClicked: _view.xReportClicked(_card.uuid)
-                    onOfdDiagnosticsClicked: _view.ofdDiagnosticsClicked(_card.uuid)
-                    onMassOperationClicked: _view.massOperationClicked(_card.uuid)
-                    onSyncTime: _view.syncTime(_card.uuid)
-                }
-            }
-
-            ListView {
-                id: _remoteList
-
-                objectName: "kktwidget.remotekktview"
-                width: _content.width
-                height: contentHeight
-                interactive: false
-                currentIndex: -1
-                model: _view.remoteModel
-
-                delegate: RemoteKktDelegate {
-                    width: _remoteList.width
-                }
-            }
+        remoteDelegate: RemoteKktDelegate {
+            isFullShow: _scroll.remote.wasOpen(uuid)
+            onIsFullShowChanged: _scroll.remote.remember(uuid, isFullShow)
         }
     }
 

@@ -16,55 +16,29 @@ DeviceListPage {
 
     title: qsTr("Доступные устройства")
 
-    // Both lists are as tall as their cards and scroll as one.
-    Flickable {
+    DeviceScrollArea {
         id: _scroll
 
         width: _view.area.width
         height: _view.area.height
-        clip: true
-        contentHeight: _content.height
-        interactive: contentHeight > height
+        localModel: _view.model
+        localName: "printerwidget.printersview"
+        remoteModel: _view.remoteModel
+        remoteName: "printerwidget.remoteprintersview"
 
-        Column {
-            id: _content
+        localDelegate: PrinterDelegate {
+            id: _card
 
-            width: _scroll.width
+            isFullShow: _scroll.local.wasOpen(uuid)
+            onIsFullShowChanged: _scroll.local.remember(uuid, isFullShow)
+            onActionClicked: type => _view.actionClicked(_card.uuid, type)
+            onEditClicked: _view.editClicked(_card.uuid)
+            onRemoveClicked: _view.removeClicked(_card.uuid, _card.name)
+        }
 
-            ListView {
-                id: _list
-
-                objectName: "printerwidget.printersview"
-                width: _content.width
-                height: contentHeight
-                interactive: false
-                currentIndex: -1
-                model: _view.model
-
-                delegate: PrinterDelegate {
-                    id: _card
-
-                    width: _list.width
-                    onActionClicked: type => _view.actionClicked(_card.uuid, type)
-                    onEditClicked: _view.editClicked(_card.uuid)
-                    onRemoveClicked: _view.removeClicked(_card.uuid, _card.name)
-                }
-            }
-
-            ListView {
-                id: _remoteList
-
-                objectName: "printerwidget.remoteprintersview"
-                width: _content.width
-                height: contentHeight
-                interactive: false
-                currentIndex: -1
-                model: _view.remoteModel
-
-                delegate: RemotePrinterDelegate {
-                    width: _remoteList.width
-                }
-            }
+        remoteDelegate: RemotePrinterDelegate {
+            isFullShow: _scroll.remote.wasOpen(uuid)
+            onIsFullShowChanged: _scroll.remote.remember(uuid, isFullShow)
         }
     }
 

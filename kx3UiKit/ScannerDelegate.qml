@@ -42,7 +42,6 @@ FoldingCard {
 
     bandHeight: shortHeight
     bandClickable: isAvailableFull
-    bodyHeight: _body.height
     unfolded: isFullShow
     onBandClicked: isFullShow = !isFullShow
 
@@ -114,49 +113,50 @@ FoldingCard {
         }
     }
 
-    Column {
-        id: _body
+    body: Component {
+        Column {
+            id: _body
 
-        x: DpiSettings.scaling(8)
-        y: _delegate.shortHeight
-        width: _delegate.width - DpiSettings.scaling(16)
+            x: DpiSettings.scaling(8)
+            width: _delegate.width - DpiSettings.scaling(16)
 
-        Item {
-            width: 1
-            height: DpiSettings.scaling(8)
-        }
-
-        Row {
-            id: _actionRow
-
-            width: _body.width
-            spacing: DpiSettings.scaling(8)
-
-            TextButton {
-                size: "xs"
-                type: "secondary"
-                text: qsTr("Калибровать")
-                visible: _delegate._offersCalibration
-                onClicked: _delegate.actionClicked(_delegate.uuid, "calibrate")
+            Item {
+                width: 1
+                height: DpiSettings.scaling(8)
             }
-        }
 
-        Repeater {
-            model: _delegate._rows
-
-            DeviceDetailRow {
-                required property var modelData
+            Row {
+                id: _actionRow
 
                 width: _body.width
-                key: modelData?.key ?? ""
-                value: modelData?.value ?? ""
-                valueColor: modelData?.colorText ?? Theme.colorTextPrimary
-            }
-        }
+                spacing: DpiSettings.scaling(8)
 
-        Item {
-            width: 1
-            height: DpiSettings.scaling(8)
+                TextButton {
+                    size: "xs"
+                    type: "secondary"
+                    text: qsTr("Калибровать")
+                    visible: _delegate._offersCalibration
+                    onClicked: _delegate.actionClicked(_delegate.uuid, "calibrate")
+                }
+            }
+
+            Repeater {
+                model: _delegate._rows
+
+                DeviceDetailRow {
+                    required property var modelData
+
+                    width: _body.width
+                    key: modelData?.key ?? ""
+                    value: modelData?.value ?? ""
+                    valueColor: modelData?.colorText ?? Theme.colorTextPrimary
+                }
+            }
+
+            Item {
+                width: 1
+                height: DpiSettings.scaling(8)
+            }
         }
     }
 }

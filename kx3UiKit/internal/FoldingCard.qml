@@ -3,13 +3,17 @@ import kx3UiKit
 
 // A device card that folds out below its header band: the card clips, so its own height
 // hides or uncovers the body. Height changes animate once the card has shown its first frame,
-// so a card created open starts at full height.
+// so a card created open starts at full height. The body exists only while the card is open or
+// folding, so a folded card costs its band alone.
 Item {
     id: _card
 
     property int bandHeight: DpiSettings.scaling(44)
     property bool bandClickable: true
-    property real bodyHeight: 0
+    property Component body: null
+    readonly property bool bodyActive: unfolded || height > bandHeight
+    property real bodyHeight: _body.height
+    readonly property alias bodyItem: _body.item
     property real dividerY: bandHeight - 1
     readonly property bool settled: _private.settled
     property bool unfolded: false
@@ -52,6 +56,14 @@ Item {
         visible: _card.bandClickable
         cursorShape: Qt.PointingHandCursor
         onClicked: _card.bandClicked()
+    }
+
+    Loader {
+        id: _body
+
+        y: _card.bandHeight
+        active: _card.bodyActive
+        sourceComponent: _card.body
     }
 
     KXDivider {

@@ -20,7 +20,6 @@ FoldingCard {
     property var details: []
 
     bandHeight: shortHeight
-    bodyHeight: _body.height
     unfolded: isFullShow
     onBandClicked: isFullShow = !isFullShow
 
@@ -32,29 +31,29 @@ FoldingCard {
         z: 1
     }
 
-    Column {
-        id: _body
+    body: Component {
+        Column {
+            id: _body
 
-        x: DpiSettings.scaling(8)
-        y: _card.shortHeight
-        width: _card.width - DpiSettings.scaling(16)
-        z: 1
+            x: DpiSettings.scaling(8)
+            width: _card.width - DpiSettings.scaling(16)
 
-        Item {
-            width: 1
-            height: DpiSettings.scaling(8)
-        }
+            Item {
+                width: 1
+                height: DpiSettings.scaling(8)
+            }
 
-        Repeater {
-            model: _card.details
+            Repeater {
+                model: _card.details
 
-            DeviceDetailRow {
-                required property var modelData
+                DeviceDetailRow {
+                    required property var modelData
 
-                width: _body.width
-                key: modelData.key
-                value: modelData.value
-                shown: modelData.shown ?? true
+                    width: _body.width
+                    key: modelData.key
+                    value: modelData.value
+                    shown: modelData.shown ?? true
+                }
             }
         }
     }

@@ -99,7 +99,7 @@ Item {
         }
 
         function test_shiftState(data) {
-            createCard({ "shiftStateName": data.state })
+            createCard({ "shiftStateName": data.state }, { "isFullShow": true })
             compare(card.isShiftOpen, data.open)
             compare(card.shiftStateNameFormat(data.state), data.text)
             compare(Probe.buttons(card).map(button => button.text), data.buttons)
@@ -114,7 +114,7 @@ Item {
         }
 
         function test_hostOverridesShiftBinding() {
-            createCard({ "shiftStateName": "closed" })
+            createCard({ "shiftStateName": "closed" }, { "isFullShow": true })
             card.isShiftOpen = true
             compare(Probe.buttons(card)[0].text, "Закрыть смену")
         }
@@ -204,11 +204,13 @@ Item {
             compare(card.shortHeight, 44)
             compare(card.height, 44)
             verify(card.clip)
+            compare(Probe.rows(card).length, 0, "a folded card has no body")
+            compare(Probe.buttons(card).length, 0)
+            unfold()
             const rows = Probe.rows(card)
             compare(rows.length, 17)
             const line = rows[1].height
             verify(line > 24 && line < 60, "one-line row " + line)
-            unfold()
             compare(card.height, 44 + 8 + 48 + 17 * line)
             // The header divider lies in the band's last pixel row.
             const dividers = Probe.findAll(card, item => item.color !== undefined && item.height === 1
@@ -289,7 +291,7 @@ Item {
         }
 
         function test_detailRows(data) {
-            createCard(data.overrides)
+            createCard(data.overrides, { "isFullShow": true })
             const keys = Probe.rows(card).map(row => row.key)
             compare(keys.length, data.count)
             const all = ["Состояние смены", "Заводской номер ККТ", "Номер фискального накопителя",
@@ -306,7 +308,8 @@ Item {
         }
 
         function test_detailValues() {
-            createCard({ "notSentCount": 0, "networkError": "", "serialNumber": "SN-7", "ofdName": "Такском" })
+            createCard({ "notSentCount": 0, "networkError": "", "serialNumber": "SN-7", "ofdName": "Такском" },
+                       { "isFullShow": true })
             const pairs = Probe.rowPairs(card)
             compare(pairs[1], ["Заводской номер ККТ", "SN-7"])
             compare(pairs[2], ["Номер фискального накопителя", "9960440301234567"])
@@ -334,7 +337,7 @@ Item {
         function test_datesInDefaultLocale(data) {
             const overrides = {}
             overrides[data.role] = data.seconds
-            createCard(overrides)
+            createCard(overrides, { "isFullShow": true })
             const value = Probe.row(card, data.key).value
             const date = new Date(Number(data.seconds) * 1000)
             compare(value, date.toLocaleString(Qt.locale(), "hh:mm dd.MM.yyyy"))
@@ -388,7 +391,7 @@ Item {
         function test_deviceTextsArePlain(data) {
             const overrides = {}
             overrides[data.role] = data.value
-            createCard(overrides)
+            createCard(overrides, { "isFullShow": true })
             const shown = Probe.labels(card, data.value)
             compare(shown.length, 1)
             compare(shown[0].textFormat, Text.PlainText)

@@ -40,6 +40,31 @@ Item {
         }
     }
 
+    // One task as its list's current row: the row is open.
+    Component {
+        id: _openRowComponent
+        ListView {
+            id: _openList
+            required property var task
+            width: 1000
+            height: 800
+            model: 1
+            currentIndex: 0
+            delegate: KktTaskDelegate {
+                width: 1000
+                errorCode: _openList.task.errorCode
+                errorMessage: _openList.task.errorMessage
+                isCompleted: _openList.task.isCompleted
+                jsonAnswer: _openList.task.jsonAnswer
+                jsonTask: _openList.task.jsonTask
+                kktName: _openList.task.kktName
+                taskName: _openList.task.taskName
+                updatedAt: _openList.task.updatedAt
+                uuid: _openList.task.uuid
+            }
+        }
+    }
+
     SignalSpy {
         id: _repeatSpy
         signalName: "repeatClicked"
@@ -70,6 +95,17 @@ Item {
         function createRow(overrides) {
             const row = createTemporaryObject(_rowComponent, _root, _root.roles(overrides))
             verify(row)
+            _repeatSpy.target = row
+            _clickSpy.target = row
+            return row
+        }
+
+        function openRow(overrides) {
+            const list = createTemporaryObject(_openRowComponent, _root, { "task": _root.roles(overrides) })
+            verify(list)
+            tryVerify(() => list.itemAtIndex(0) !== null)
+            const row = list.itemAtIndex(0)
+            verify(row.isCurrentItem)
             _repeatSpy.target = row
             _clickSpy.target = row
             return row
@@ -210,7 +246,7 @@ Item {
         }
 
         function test_detailRows(data) {
-            const row = createRow({ "errorCode": data.code, "errorMessage": data.message, "jsonAnswer": data.answer })
+            const row = openRow({ "errorCode": data.code, "errorMessage": data.message, "jsonAnswer": data.answer })
             compare(detailKeys(row), data.keys)
             if (data.keys.includes("Код ошибки"))
                 compare(valueLabel(row, "Код ошибки").text, String(data.code))
@@ -219,7 +255,7 @@ Item {
         }
 
         function test_answerFalseShowsFalse() {
-            const row = createRow({ "jsonAnswer": false })
+            const row = openRow({ "jsonAnswer": false })
             compare(valueLabel(row, "Ответ").text, UiUtils.syntaxHighlight(false, true))
             verify(valueLabel(row, "Ответ").text.indexOf("false") >= 0)
         }
@@ -235,7 +271,7 @@ Item {
             Theme.theme = data.theme
             const task = { "type": "sell", "items": [{ "price": 100 }] }
             const answer = "{\"ok\": true}"
-            const row = createRow({ "jsonTask": task, "jsonAnswer": answer })
+            const row = openRow({ "jsonTask": task, "jsonAnswer": answer })
             const command = valueLabel(row, "Команда")
             compare(command.textFormat, Text.RichText)
             // The host's object as the card received it.
@@ -247,7 +283,7 @@ Item {
 
         function test_longCommandIsCutUncoloured() {
             const task = { "data": "x".repeat(5000) }
-            const row = createRow({ "jsonTask": task })
+            const row = openRow({ "jsonTask": task })
             const text = valueLabel(row, "Команда").text
             compare(text.length, 4096)
             compare(text.indexOf("<span"), -1)
@@ -261,7 +297,7 @@ Item {
         }
 
         function test_errorTextsArePlain(data) {
-            const row = createRow({ "errorCode": 5, "errorMessage": data.message })
+            const row = openRow({ "errorCode": 5, "errorMessage": data.message })
             const message = valueLabel(row, "Ошибка")
             compare(message.text, data.message)
             compare(message.textFormat, Text.PlainText)
@@ -294,8 +330,9 @@ Item {
             verify(row.isCurrentItem)
             compare(arrow.rotation, 180, "the chevron turns at once")
             const content = Probe.findAll(row, item => item.parent === row && item.children.length === 3)[0]
+            // The detail rows are created as the row opens and laid out with the next frame.
+            tryVerify(() => content.implicitHeight > 64 + 16 + 100, 1000, "a long wrapped command")
             const full = content.implicitHeight + 28
-            verify(full > 64 + 16 + 100, "a long wrapped command")
             verify(row.height < full, "the height animates")
             tryCompare(row, "height", full, 1000)
             // Another row becoming current folds this one.
@@ -319,6 +356,7 @@ Item {
             compare(row.isCurrentItem, false)
             compare(row.height, 64)
             verify(row.clip)
+            compare(detailKeys(row), [], "a folded row has no detail rows")
         }
     }
 }

@@ -129,9 +129,10 @@ Item {
             createCard({ "actions": data.actions, "info": data.info })
             compare(card.isAvailableFull, data.available)
             compare(chevron().visible, data.available)
-            compare(Probe.button(card, "Открыть денежный ящик") !== null, data.height === 92 || !!data.button)
+            compare(Probe.button(card, "Открыть денежный ящик"), null, "no body while folded")
             clickBand(100)
             compare(card.isFullShow, data.available, "the band toggles only while there is a body")
+            compare(Probe.button(card, "Открыть денежный ящик") !== null, data.height === 92 || !!data.button)
             if (!data.available) {
                 wait(300)
                 compare(card.height, 44)
@@ -145,7 +146,7 @@ Item {
         }
 
         function test_rows() {
-            createCard({ "info": _root.threeRows })
+            createCard({ "info": _root.threeRows, "isFullShow": true })
             compare(Probe.rowPairs(card), [["Модель", "Epson TM-T20"], ["Адрес", "192.168.0.15:9100"],
                                            ["Ошибка", "Нет бумаги"]])
             const rows = Probe.rows(card)
@@ -165,6 +166,7 @@ Item {
             card = _list.itemAtIndex(0)
             compare(card.width, _list.width)
             verify(card.isAvailableFull)
+            card.isFullShow = true
             compare(Probe.rowPairs(card).length, 3)
             compare(Probe.rowPairs(card)[1], ["Адрес", "192.168.0.15:9100"])
             verify(Qt.colorEqual(Probe.rows(card)[2].valueColor, Theme.colorRed))
@@ -175,7 +177,7 @@ Item {
 
         function test_entryWithoutKeyOrValue() {
             failOnWarning(/TypeError|Unable to assign/)
-            createCard({ "info": [{ "value": 5 }, { "key": "Только ключ" }] })
+            createCard({ "info": [{ "value": 5 }, { "key": "Только ключ" }], "isFullShow": true })
             compare(Probe.rowPairs(card), [["", "5"], ["Только ключ", ""]])
         }
 

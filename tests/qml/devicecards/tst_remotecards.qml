@@ -75,7 +75,7 @@ Item {
         }
 
         function test_kktFunctions(data) {
-            const card = kkt({ "shiftStateName": data.state })
+            const card = kkt({ "shiftStateName": data.state }, { "isFullShow": true })
             compare(card.shiftStateBadgeFormat(data.state), data.badge)
             compare(card.shiftStateNameFormat(data.state), data.text)
             const shift = Probe.badge(card, data.text)
@@ -112,8 +112,9 @@ Item {
 
         function test_kktRows(data) {
             const card = kkt(data.overrides)
-            compare(Probe.rowPairs(card), data.rows)
+            compare(Probe.rowPairs(card), [], "a folded card has no body")
             card.isFullShow = true
+            compare(Probe.rowPairs(card), data.rows)
             const rows = Probe.rows(card)
             tryCompare(card, "height", 44 + 8 + rows.reduce((sum, row) => sum + row.height, 0), 1000)
         }
@@ -166,7 +167,7 @@ Item {
         }
 
         function test_printerTypes(data) {
-            const card = printer({ "type": data.type })
+            const card = printer({ "type": data.type }, { "isFullShow": true })
             compare(card.typeNameFormat(data.type), data.text)
             compare(Probe.row(card, "Тип").value, data.text)
             if (data.text !== "")
@@ -185,7 +186,7 @@ Item {
         }
 
         function test_printerRows(data) {
-            const card = printer(data.overrides)
+            const card = printer(data.overrides, { "isFullShow": true })
             compare(Probe.rowPairs(card), data.rows)
         }
 
@@ -249,7 +250,7 @@ Item {
 
         function test_textsArePlain() {
             const markup = "<b>Bar</b><img src=\"qrc:/kx3uikit/icons/pen-white.svg\" width=\"300\" height=\"300\">"
-            const card = kkt({ "ownerTerminalName": markup, "name": markup })
+            const card = kkt({ "ownerTerminalName": markup, "name": markup }, { "isFullShow": true })
             for (const label of Probe.labels(card, markup)) {
                 compare(label.textFormat, Text.PlainText)
                 verify(label.implicitHeight < 100)

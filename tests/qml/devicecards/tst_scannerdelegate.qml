@@ -197,7 +197,8 @@ Item {
         }
 
         function test_rowValuesArePlainAndColoured() {
-            createCard({ "info": [{ "key": "Ошибка", "value": "<b>нет</b>", "colorText": "#EC4D74" }] })
+            createCard({ "info": [{ "key": "Ошибка", "value": "<b>нет</b>", "colorText": "#EC4D74" }],
+                         "isFullShow": true })
             const row = Probe.rows(card)[0]
             verify(Qt.colorEqual(row.valueColor, Theme.colorRed))
             const label = Probe.labels(card, "<b>нет</b>")[0]
