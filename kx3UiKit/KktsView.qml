@@ -36,6 +36,7 @@ DeviceListPage {
 
             isFullShow: _scroll.local.wasOpen(uuid)
             onIsFullShowChanged: _scroll.local.remember(uuid, isFullShow)
+            ListView.onReused: isFullShow = _scroll.local.wasOpen(uuid)
             onEditClicked: uuid => _view.editClicked(uuid)
             onRemoveClicked: uuid => _view.removeClicked(uuid, _card.name)
             onOpenShiftClicked: _view.openShiftClicked(_card.uuid)
@@ -49,6 +50,7 @@ DeviceListPage {
         remoteDelegate: RemoteKktDelegate {
             isFullShow: _scroll.remote.wasOpen(uuid)
             onIsFullShowChanged: _scroll.remote.remember(uuid, isFullShow)
+            ListView.onReused: isFullShow = _scroll.remote.wasOpen(uuid)
         }
     }
 

@@ -31,6 +31,7 @@ DeviceListPage {
 
             isFullShow: _scroll.local.wasOpen(uuid)
             onIsFullShowChanged: _scroll.local.remember(uuid, isFullShow)
+            ListView.onReused: isFullShow = _scroll.local.wasOpen(uuid)
             onActionClicked: type => _view.actionClicked(_card.uuid, type)
             onEditClicked: _view.editClicked(_card.uuid)
             onRemoveClicked: _view.removeClicked(_card.uuid, _card.name)
@@ -39,6 +40,7 @@ DeviceListPage {
         remoteDelegate: RemotePrinterDelegate {
             isFullShow: _scroll.remote.wasOpen(uuid)
             onIsFullShowChanged: _scroll.remote.remember(uuid, isFullShow)
+            ListView.onReused: isFullShow = _scroll.remote.wasOpen(uuid)
         }
     }
 

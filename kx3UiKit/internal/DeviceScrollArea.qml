@@ -21,7 +21,7 @@ Flickable {
     component WindowedList: ListView {
         id: _list
 
-        // Cards are destroyed out of view; one created again opens as it was left.
+        // Cards out of view go back to the pool; a row shown again opens as it was left.
         property var _openRows: ({})
         readonly property real _viewTop: Math.max(0, Math.min(_area.contentY - y, height - 1))
         readonly property real _viewBottom: Math.min(height, Math.max(_area.contentY + _area.height - y,
@@ -42,6 +42,7 @@ Flickable {
         height: contentHeight
         interactive: false
         currentIndex: -1
+        reuseItems: true
         displayMarginBeginning: -_viewTop
         displayMarginEnd: _viewBottom - height
         onModelChanged: _openRows = {}

@@ -23,6 +23,8 @@ Item {
     width: parent ? parent.width : 0
     height: unfolded ? bandHeight + bodyHeight : bandHeight
     clip: true
+    // A list that reuses its cards hands this one another row: shown at once, as if created.
+    ListView.onReused: _private.settled = false
 
     Behavior on height {
         enabled: _card.settled
