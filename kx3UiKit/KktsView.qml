@@ -34,9 +34,10 @@ DeviceListPage {
         localDelegate: KktDelegate {
             id: _card
 
-            isFullShow: _scroll.local.wasOpen(uuid)
-            onIsFullShowChanged: _scroll.local.remember(uuid, isFullShow)
-            ListView.onReused: isFullShow = _scroll.local.wasOpen(uuid)
+            onBodyActiveChanged: _scroll.local.unfoldedCards += bodyActive ? 1 : -1
+            // A reused card starts folded, as a new one would.
+            ListView.onReused: isFullShow = false
+            Component.onDestruction: if (bodyActive && _scroll) _scroll.local.unfoldedCards -= 1
             onEditClicked: uuid => _view.editClicked(uuid)
             onRemoveClicked: uuid => _view.removeClicked(uuid, _card.name)
             onOpenShiftClicked: _view.openShiftClicked(_card.uuid)
@@ -48,9 +49,10 @@ DeviceListPage {
         }
 
         remoteDelegate: RemoteKktDelegate {
-            isFullShow: _scroll.remote.wasOpen(uuid)
-            onIsFullShowChanged: _scroll.remote.remember(uuid, isFullShow)
-            ListView.onReused: isFullShow = _scroll.remote.wasOpen(uuid)
+            onBodyActiveChanged: _scroll.remote.unfoldedCards += bodyActive ? 1 : -1
+            // A reused card starts folded, as a new one would.
+            ListView.onReused: isFullShow = false
+            Component.onDestruction: if (bodyActive && _scroll) _scroll.remote.unfoldedCards -= 1
         }
     }
 

@@ -15,37 +15,33 @@ Flickable {
     property alias remoteName: _remote.objectName
     readonly property alias remote: _remote
 
-    // A list that is as tall as its content, its cards created for the area's view only.
-    // The part in view is kept at least a pixel inside the list: a list out of view keeps the
-    // card at its nearest edge, and with it the estimate of its height.
+    // A list that is as tall as its content. While all its cards are folded (all of one height)
+    // it creates them for the area's view only: its display margins cut its extent down to the
+    // part in view, kept at least a pixel inside the list, so that a list out of view keeps the
+    // card at its nearest edge and with it the estimate of its height. A list estimates the
+    // cards it has not created by the ones it has, which only holds while they are all alike:
+    // while a card is open or folding, every card of that list exists.
     component WindowedList: ListView {
         id: _list
 
-        // Cards out of view go back to the pool; a row shown again opens as it was left.
-        property var _openRows: ({})
+        // Cards of this list that are open or folding; their delegates count themselves.
+        property int unfoldedCards: 0
+        readonly property bool _windowed: unfoldedCards <= 0
         readonly property real _viewTop: Math.max(0, Math.min(_area.contentY - y, height - 1))
         readonly property real _viewBottom: Math.min(height, Math.max(_area.contentY + _area.height - y,
                                                                       _viewTop + 1))
-
-        function remember(uuid: string, open: bool) {
-            if (open)
-                _openRows[uuid] = true
-            else
-                delete _openRows[uuid]
-        }
-
-        function wasOpen(uuid: string): bool {
-            return _openRows[uuid] === true
-        }
 
         width: _content.width
         height: contentHeight
         interactive: false
         currentIndex: -1
         reuseItems: true
-        displayMarginBeginning: -_viewTop
-        displayMarginEnd: _viewBottom - height
-        onModelChanged: _openRows = {}
+        // Cards come from the pool as they enter the view: none are built ahead, none are left
+        // half-built when the host changes its rows.
+        cacheBuffer: 0
+        displayMarginBeginning: _windowed ? -_viewTop : 0
+        displayMarginEnd: _windowed ? _viewBottom - height : 0
+        onModelChanged: unfoldedCards = 0
     }
 
     clip: true
