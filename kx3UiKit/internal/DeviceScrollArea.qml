@@ -1,8 +1,8 @@
 import QtQuick
 
 // The scroll area of the register and printer views: the local list and directly under it the
-// remote list, each as tall as its cards, scroll as one. Each list creates only the cards in or
-// near the area's view: its display margins cut its extent down to the part that is in view.
+// remote list, each as tall as its cards, scroll as one. While its cards are folded, each list
+// creates only the cards in the area's view.
 Flickable {
     id: _area
 
@@ -22,8 +22,6 @@ Flickable {
     // cards it has not created by the ones it has, which only holds while they are all alike:
     // while a card is open or folding, every card of that list exists.
     component WindowedList: ListView {
-        id: _list
-
         // Cards of this list that are open or folding; their delegates count themselves.
         property int unfoldedCards: 0
         readonly property bool _windowed: unfoldedCards <= 0
@@ -41,7 +39,6 @@ Flickable {
         cacheBuffer: 0
         displayMarginBeginning: _windowed ? -_viewTop : 0
         displayMarginEnd: _windowed ? _viewBottom - height : 0
-        onModelChanged: unfoldedCards = 0
     }
 
     clip: true
