@@ -34,9 +34,10 @@ DeviceListPage {
         localDelegate: KktDelegate {
             id: _card
 
+            isFullShow: _scroll.local.wasOpen(uuid)
+            onIsFullShowChanged: _scroll.local.remember(uuid, isFullShow)
             onBodyActiveChanged: _scroll.local.unfoldedCards += bodyActive ? 1 : -1
-            // A reused card starts folded, as a new one would.
-            ListView.onReused: isFullShow = false
+            ListView.onReused: isFullShow = _scroll.local.wasOpen(uuid)
             Component.onDestruction: if (bodyActive && _scroll) _scroll.local.unfoldedCards -= 1
             onEditClicked: uuid => _view.editClicked(uuid)
             onRemoveClicked: uuid => _view.removeClicked(uuid, _card.name)
@@ -49,9 +50,10 @@ DeviceListPage {
         }
 
         remoteDelegate: RemoteKktDelegate {
+            isFullShow: _scroll.remote.wasOpen(uuid)
+            onIsFullShowChanged: _scroll.remote.remember(uuid, isFullShow)
             onBodyActiveChanged: _scroll.remote.unfoldedCards += bodyActive ? 1 : -1
-            // A reused card starts folded, as a new one would.
-            ListView.onReused: isFullShow = false
+            ListView.onReused: isFullShow = _scroll.remote.wasOpen(uuid)
             Component.onDestruction: if (bodyActive && _scroll) _scroll.remote.unfoldedCards -= 1
         }
     }

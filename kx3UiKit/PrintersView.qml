@@ -29,9 +29,10 @@ DeviceListPage {
         localDelegate: PrinterDelegate {
             id: _card
 
+            isFullShow: _scroll.local.wasOpen(uuid)
+            onIsFullShowChanged: _scroll.local.remember(uuid, isFullShow)
             onBodyActiveChanged: _scroll.local.unfoldedCards += bodyActive ? 1 : -1
-            // A reused card starts folded, as a new one would.
-            ListView.onReused: isFullShow = false
+            ListView.onReused: isFullShow = _scroll.local.wasOpen(uuid)
             Component.onDestruction: if (bodyActive && _scroll) _scroll.local.unfoldedCards -= 1
             onActionClicked: type => _view.actionClicked(_card.uuid, type)
             onEditClicked: _view.editClicked(_card.uuid)
@@ -39,9 +40,10 @@ DeviceListPage {
         }
 
         remoteDelegate: RemotePrinterDelegate {
+            isFullShow: _scroll.remote.wasOpen(uuid)
+            onIsFullShowChanged: _scroll.remote.remember(uuid, isFullShow)
             onBodyActiveChanged: _scroll.remote.unfoldedCards += bodyActive ? 1 : -1
-            // A reused card starts folded, as a new one would.
-            ListView.onReused: isFullShow = false
+            ListView.onReused: isFullShow = _scroll.remote.wasOpen(uuid)
             Component.onDestruction: if (bodyActive && _scroll) _scroll.remote.unfoldedCards -= 1
         }
     }

@@ -195,8 +195,11 @@ Item {
             verify(again.isFullShow, "opens as it was left")
             compare(again.height, full, "at full height at once")
             compare(again.mapToItem(area, 0, 0).y, 44)
-            compare(cardOf(local, 2).mapToItem(area, 0, 0).y, 44 + full)
             compare(shownCards(local).filter(item => item.isFullShow).length, 1)
+            area.contentY = full
+            waitForRendering(area)
+            compare(cardOf(local, 2).mapToItem(area, 0, 0).y, 44)
+            scrollTo(area, false)
             // Closed again, it stays closed and its body goes once folded.
             mouseClick(again, 300, 22)
             tryCompare(again, "height", 44, 2000)
@@ -215,16 +218,50 @@ Item {
             area.contentY = 150 * 44
             waitForRendering(area)
             const card = cardOf(local, 152)
-            const next = cardOf(local, 153)
             compare(card.mapToItem(area, 0, 0).y, 88)
             card.isFullShow = true
-            tryCompare(card, "height", card.shortHeight + card.bodyHeight, 2000)
+            // Every tick of the fold leaves the cards above it in place.
+            for (let i = 0; i < 400 && card.height !== card.shortHeight + card.bodyHeight; ++i) {
+                wait(5)
+                compare(card.mapToItem(area, 0, 0).y, 88, "the opened card stays in place")
+                compare(cardOf(local, 151).mapToItem(area, 0, 0).y, 44)
+            }
+            compare(card.height, card.shortHeight + card.bodyHeight)
             waitForRendering(area)
-            compare(card.mapToItem(area, 0, 0).y, 88, "the opened card stays in place")
-            compare(next.mapToItem(area, 0, 0).y, 88 + card.height)
-            compare(cardOf(local, 151).mapToItem(area, 0, 0).y, 44)
+            compare(card.mapToItem(area, 0, 0).y, 88)
+            area.contentY += card.height
+            waitForRendering(area)
+            compare(cardOf(local, 153).mapToItem(area, 0, 0).y, 88)
+            // Once the whole list has been met, both lists have their exact heights.
+            scrollTo(area, true)
+            compare(local.height, 300 * 44 + card.height - 44)
             compare(area.contentHeight, 600 * 44 + card.height - 44)
             compare(remote.y, local.height)
+            compare(cardOf(remote, 299).mapToItem(area, 0, 0).y + 44, area.height)
+        }
+
+        function test_openCardBelowTheViewComesBackOpen(data) {
+            fill(data.kind, 300, 0)
+            const view = createView(data.kind)
+            const [local] = lists(view, data.kind)
+            const area = scrollArea(view)
+            area.contentY = 100 * 44
+            waitForRendering(area)
+            const card = cardOf(local, 102)
+            card.isFullShow = true
+            tryCompare(card, "height", card.shortHeight + card.bodyHeight, 2000)
+            const full = card.height
+            // Scrolled up, the open card lies below the view and goes back to the pool.
+            scrollTo(area, false)
+            compare(cardOf(local, 102), null)
+            verify(allCards(view).filter(item => item.visible).length < 150)
+            area.contentY = 100 * 44
+            waitForRendering(area)
+            const again = cardOf(local, 102)
+            verify(again.isFullShow, "opens as it was left")
+            compare(again.height, full, "at full height at once")
+            compare(again.mapToItem(area, 0, 0).y, 88)
+            compare(shownCards(local).filter(item => item.isFullShow), [again])
         }
 
         function test_openCardNearTheBottomMakesTheContentTaller(data) {
