@@ -13,7 +13,6 @@ Item {
     property Component body: null
     readonly property bool bodyActive: unfolded || height > bandHeight
     property real bodyHeight: _body.height
-    readonly property alias bodyItem: _body.item
     property real dividerY: bandHeight - 1
     readonly property bool settled: _private.settled
     property bool unfolded: false
