@@ -141,8 +141,8 @@ bool benchTable(const Options &options) {
                   "  cell delegates alive at most: kit %1, bare %2; last row shown %3 of %4")
                   .arg(ours.median("alive"))
                   .arg(bare.median("alive"))
-                  .arg(lastRow.value(0))
-                  .arg(lastRow.value(1)));
+                  .arg(lastRow.value(0), 0, 'f', 0)
+                  .arg(lastRow.value(1), 0, 'f', 0));
         print(QStringLiteral("  peak RSS (median): kit %1 MiB, bare %2 MiB")
                   .arg(ours.median("rss") / 1024, 0, 'f', 1)
                   .arg(bare.median("rss") / 1024, 0, 'f', 1));
