@@ -1,16 +1,12 @@
 #pragma once
 
+#include "framehook.h"
+
 #include <QList>
 #include <QMutex>
-#include <QObject>
 
-#include <atomic>
-
-class QQuickWindow;
-
-// Records, on the render thread, when each frame was swapped and which marker the GUI thread
-// had set when that frame was synchronised.
-class FrameRecorder : public QObject {
+// Records every frame swapped, with the marker it was synchronised with.
+class FrameRecorder : public FrameWatch {
     Q_OBJECT
 public:
     struct Frame {
@@ -18,10 +14,8 @@ public:
         qint64 swappedNs;
     };
 
-    explicit FrameRecorder(QQuickWindow *window);
+    using FrameWatch::FrameWatch;
 
-    // GUI thread: the scene now holds the state named by marker.
-    void setMarker(qint64 marker) { m_marker.store(marker); }
     QList<Frame> frames() const;
     void clear();
 
@@ -29,9 +23,10 @@ signals:
     // Emitted on the render thread after each swap; connect queued.
     void swapped();
 
+protected:
+    void frameSwapped(qint64 syncedMarker, qint64 swappedNs) override;
+
 private:
-    std::atomic<qint64> m_marker{0};
-    qint64 m_synced = 0; // render thread only
     mutable QMutex m_mutex;
     QList<Frame> m_frames;
 };

@@ -15,7 +15,7 @@ void printLine(const QByteArray &line) {
     }
 }
 
-FrameHook::FrameHook(QQuickWindow *window)
+FrameWatch::FrameWatch(QQuickWindow *window)
     : QObject(window) {
     // The GUI thread is blocked while the scene is synchronised, so the marker read here is
     // the state that the frame being rendered shows.
@@ -24,16 +24,17 @@ FrameHook::FrameHook(QQuickWindow *window)
         Qt::DirectConnection);
     connect(
         window, &QQuickWindow::frameSwapped, this,
-        [this] {
-            const qint64 now = monotonicNs();
-            if (!m_shown) {
-                m_shown = true;
-                printLine("shown " + QByteArray::number(now));
-            }
-            if (m_synced != m_reported) {
-                m_reported = m_synced;
-                printLine("frame " + QByteArray::number(m_synced) + ' ' + QByteArray::number(now));
-            }
-        },
-        Qt::DirectConnection);
+        [this] { frameSwapped(m_synced, monotonicNs()); }, Qt::DirectConnection);
+}
+
+void FrameHook::frameSwapped(qint64 syncedMarker, qint64 swappedNs) {
+    if (!m_shown) {
+        m_shown = true;
+        printLine("shown " + QByteArray::number(swappedNs));
+    }
+    if (syncedMarker != m_reported) {
+        m_reported = syncedMarker;
+        printLine("frame " + QByteArray::number(syncedMarker) + ' ' +
+                  QByteArray::number(swappedNs));
+    }
 }

@@ -1,16 +1,10 @@
 .pragma library
+.import "../shared/itemsearch.js" as ItemSearch
 
 // Finds items of a card by what they show, as a tester looks at the screen.
 
 function findAll(item, predicate, found) {
-    found = found || []
-    if (!item)
-        return found
-    if (predicate(item))
-        found.push(item)
-    for (let i = 0; i < item.children.length; ++i)
-        findAll(item.children[i], predicate, found)
-    return found
+    return ItemSearch.findAll(item, predicate, found)
 }
 
 function isButton(item) {

@@ -1,22 +1,14 @@
 .pragma library
+.import "../shared/itemsearch.js" as ItemSearch
 
 // Finds the wheels of a time tumbler panel and their cells.
 
 function findAll(item, predicate, found) {
-    found = found || []
-    if (!item)
-        return found
-    if (predicate(item))
-        found.push(item)
-    const children = item.children || []
-    for (let i = 0; i < children.length; ++i)
-        findAll(children[i], predicate, found)
-    return found
+    return ItemSearch.findAll(item, predicate, found)
 }
 
 function find(item, predicate) {
-    const found = findAll(item, predicate)
-    return found.length > 0 ? found[0] : null
+    return ItemSearch.find(item, predicate)
 }
 
 function byName(item, name) {
