@@ -1,6 +1,18 @@
 #include "logoserver.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTcpSocket>
+
+QByteArray logoPng(const QColor &colour) {
+    QImage logo(168, 88, QImage::Format_RGB32);
+    logo.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    return bytes;
+}
 
 LogoServer::LogoServer(const QByteArray &png, QObject *parent)
     : QObject(parent)

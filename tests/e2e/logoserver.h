@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QTcpServer>
 #include <QUrl>
+
+// A logo of the size the receipt panel shows, in one colour, as PNG.
+QByteArray logoPng(const QColor &colour);
 
 // A tiny HTTP server on 127.0.0.1 that answers every request with one PNG picture; the first
 // requests can be left unanswered, as by a server that stalls.

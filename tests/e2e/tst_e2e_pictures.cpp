@@ -4,7 +4,6 @@
 #include "screengrab.h"
 #include "terminalclient.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,16 +15,6 @@ namespace {
 
 const QRect receiptPanel(844, 8, 428, 656);
 const QColor logoColour(0xFF, 0x80, 0x00);
-
-QByteArray logoPng() {
-    QImage logo(168, 88, QImage::Format_RGB32);
-    logo.fill(logoColour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    logo.save(&buffer, "PNG");
-    return bytes;
-}
 
 bool showsLogo(const QImage &grab) {
     return countNear(grab, receiptPanel, logoColour, 8) > 1000;
@@ -72,7 +61,7 @@ private slots:
 
 private:
     OrderScreenProcess m_program;
-    LogoServer m_server{logoPng()};
+    LogoServer m_server{logoPng(logoColour)};
 };
 
 QTEST_MAIN(TestE2ePictures)

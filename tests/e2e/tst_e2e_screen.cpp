@@ -3,7 +3,6 @@
 #include "screengrab.h"
 #include "terminalclient.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QHostAddress>
 #include <QJsonArray>
@@ -87,16 +86,6 @@ QByteArray orderMessage() {
                                                                    {"discount_name", "Гость"},
                                                                    {"discount_percent", 1000},
                                                                    {"bonus_count", 12000}}}});
-}
-
-QByteArray logoPng() {
-    QImage logo(168, 88, QImage::Format_RGB32);
-    logo.fill(logoColour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    logo.save(&buffer, "PNG");
-    return bytes;
 }
 
 QString decodeQr(const QImage &image, const QRect &area) {
@@ -321,7 +310,7 @@ private:
     }
 
     OrderScreenProcess m_program;
-    LogoServer m_logoServer{logoPng()};
+    LogoServer m_logoServer{logoPng(logoColour)};
     TerminalClient m_client;
 };
 
