@@ -1,19 +1,11 @@
 .pragma library
-.import "../shared/itemsearch.js" as ItemSearch
+.import "../probes/itemsearch.js" as ItemSearch
 
 // Finds the parts of a calendar that a user sees and clicks.
 
-function findAll(item, predicate, found) {
-    return ItemSearch.findAll(item, predicate, found)
-}
-
-function find(item, predicate) {
-    return ItemSearch.find(item, predicate)
-}
-
 // The grid holder and the grid it shows.
 function grids(calendar) {
-    return find(calendar, item => item.currentGrid !== undefined && item.sourceComponent !== undefined)
+    return ItemSearch.find(calendar, item => item.currentGrid !== undefined && item.sourceComponent !== undefined)
 }
 
 function shownGrid(calendar) {
@@ -21,7 +13,7 @@ function shownGrid(calendar) {
 }
 
 function byName(calendar, name) {
-    return find(shownGrid(calendar), item => item.objectName === name)
+    return ItemSearch.find(shownGrid(calendar), item => item.objectName === name)
 }
 
 function title(calendar) {
@@ -47,7 +39,7 @@ function yearList(calendar) {
 // The day cells of the page shown.
 function dayCells(calendar) {
     const list = dayList(calendar)
-    return list && list.currentItem ? findAll(list.currentItem, item => item.dayDate !== undefined) : []
+    return list && list.currentItem ? ItemSearch.findAll(list.currentItem, item => item.dayDate !== undefined) : []
 }
 
 function dayCell(calendar, year, month, day) {
@@ -61,7 +53,7 @@ function cellWithText(calendar, text) {
     const grid = shownGrid(calendar)
     const list = yearList(calendar)
     const root = list && list.currentItem ? list.currentItem : grid
-    return find(root, item => item.text === String(text) && item.isCurrent !== undefined)
+    return ItemSearch.find(root, item => item.text === String(text) && item.isCurrent !== undefined)
 }
 
 // True once a list stands still on its current page.

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import kx3UiKit
 import "calendarprobe.js" as Probe
+import "../probes/itemsearch.js" as ItemSearch
 
 Item {
     id: _root
@@ -100,15 +101,15 @@ Item {
         }
 
         function calendarOf(popup) {
-            return Probe.find(popup.contentItem, item => item.currentDay !== undefined)
+            return ItemSearch.find(popup.contentItem, item => item.currentDay !== undefined)
         }
 
         function counterOf(popup) {
-            return Probe.find(popup.contentItem, item => item.hoursValue !== undefined)
+            return ItemSearch.find(popup.contentItem, item => item.hoursValue !== undefined)
         }
 
         function footerOf(popup) {
-            return Probe.find(popup.contentItem, item => item.acceptText !== undefined)
+            return ItemSearch.find(popup.contentItem, item => item.acceptText !== undefined)
         }
 
         function stripOf(popup) {
@@ -116,11 +117,11 @@ Item {
         }
 
         function spin(popup, name) {
-            return Probe.find(counterOf(popup), item => item.objectName === name)
+            return ItemSearch.find(counterOf(popup), item => item.objectName === name)
         }
 
         function stepSpin(popup, name, up) {
-            mouseClick(Probe.find(spin(popup, name), item => item.objectName === (up ? "spincounter.up_button"
+            mouseClick(ItemSearch.find(spin(popup, name), item => item.objectName === (up ? "spincounter.up_button"
                                                                                           : "spincounter.down_button")))
         }
 
@@ -266,7 +267,7 @@ Item {
             compare(popup.currentDate.getHours(), 9)
             // The host moves the date on; the stepped counter shows the new time.
             popup.currentDate = new Date(2024, 7, 1, 16, 45, 0)
-            compare(Probe.find(spin(popup, "timecounter.hours"), item => item.objectName === "spincounter.value").text, "16")
+            compare(ItemSearch.find(spin(popup, "timecounter.hours"), item => item.objectName === "spincounter.value").text, "16")
             stepSpin(popup, "timecounter.hours", true)
             compare(popup.currentDate.getTime(), new Date(2024, 7, 1, 17, 45, 0).getTime())
         }
@@ -277,8 +278,8 @@ Item {
             popup.currentDate = date
             openPopup(popup)
             log = []
-            mouseClick(Probe.find(footerOf(popup), item => item.objectName === "statusdialog.accept_button"))
-            mouseClick(Probe.find(footerOf(popup), item => item.objectName === "statusdialog.reject_button"))
+            mouseClick(ItemSearch.find(footerOf(popup), item => item.objectName === "statusdialog.accept_button"))
+            mouseClick(ItemSearch.find(footerOf(popup), item => item.objectName === "statusdialog.reject_button"))
             compare(log, ["accepted", "rejected"])
             verify(popup.opened)
             compare(popup.currentDate.getTime(), date.getTime())

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import kx3UiKit
 import "calendarprobe.js" as Probe
+import "../probes/itemsearch.js" as ItemSearch
 
 Item {
     id: _root
@@ -91,7 +92,7 @@ Item {
         }
 
         function icon(field) {
-            return Probe.find(field, item => item.objectName === "kxtextinput.after_slot")
+            return ItemSearch.find(field, item => item.objectName === "kxtextinput.after_slot")
         }
 
         function clickIcon(field) {
@@ -99,7 +100,7 @@ Item {
         }
 
         function calendarOf(field) {
-            return Probe.find(field.calendarPopup.contentItem, item => item.currentDay !== undefined)
+            return ItemSearch.find(field.calendarPopup.contentItem, item => item.currentDay !== undefined)
         }
 
         function openPopup(field) {
@@ -260,9 +261,9 @@ Item {
             compare(field.currentDate.getTime(), new Date(2024, 2, 18, 14, 30, 15).getTime())
             compare(field.text, "18.03.2024 14:30:15")
             verify(field.calendarPopup.opened, "time mode keeps the popup open")
-            const counter = Probe.find(field.calendarPopup.contentItem, item => item.hoursValue !== undefined)
-            const hours = Probe.find(counter, item => item.objectName === "timecounter.hours")
-            mouseClick(Probe.find(hours, item => item.objectName === "spincounter.up_button"))
+            const counter = ItemSearch.find(field.calendarPopup.contentItem, item => item.hoursValue !== undefined)
+            const hours = ItemSearch.find(counter, item => item.objectName === "timecounter.hours")
+            mouseClick(ItemSearch.find(hours, item => item.objectName === "spincounter.up_button"))
             compare(_pickSpy.count, 2)
             compare(_pickSpy.signalArguments[1][0].getTime(), new Date(2024, 2, 18, 15, 30, 15).getTime())
             compare(field.text, "18.03.2024 15:30:15")
@@ -277,9 +278,9 @@ Item {
             mouseClick(Probe.dayCell(calendar, 2024, 2, 18))
             compare(_pickSpy.count, 0)
             compare(field.currentDate.getTime(), held.getTime())
-            const counter = Probe.find(field.calendarPopup.contentItem, item => item.hoursValue !== undefined)
-            const minutes = Probe.find(counter, item => item.objectName === "timecounter.minutes")
-            mouseClick(Probe.find(minutes, item => item.objectName === "spincounter.up_button"))
+            const counter = ItemSearch.find(field.calendarPopup.contentItem, item => item.hoursValue !== undefined)
+            const minutes = ItemSearch.find(counter, item => item.objectName === "timecounter.minutes")
+            mouseClick(ItemSearch.find(minutes, item => item.objectName === "spincounter.up_button"))
             compare(_pickSpy.count, 1)
             compare(field.currentDate.getMinutes(), 31)
         }
@@ -307,10 +308,10 @@ Item {
             tryCompare(field.calendarPopup, "visible", false)
             typeMasked(field, "05.11.2022 10:45")
             openPopup(field)
-            const counter = Probe.find(field.calendarPopup.contentItem, item => item.hoursValue !== undefined)
+            const counter = ItemSearch.find(field.calendarPopup.contentItem, item => item.hoursValue !== undefined)
             compare(counter.hoursValue, 10)
-            const hours = Probe.find(counter, item => item.objectName === "timecounter.hours")
-            mouseClick(Probe.find(hours, item => item.objectName === "spincounter.up_button"))
+            const hours = ItemSearch.find(counter, item => item.objectName === "timecounter.hours")
+            mouseClick(ItemSearch.find(hours, item => item.objectName === "spincounter.up_button"))
             compare(field.currentDate.getTime(), new Date(2022, 10, 5, 11, 45).getTime())
         }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import kx3UiKit
 import "calendarprobe.js" as Probe
+import "../probes/itemsearch.js" as ItemSearch
 
 Item {
     id: _root
@@ -424,7 +425,7 @@ Item {
                 currentDate: new Date(2025, 5, 15)
             })
             const locale = Qt.locale()
-            const labels = Probe.findAll(Probe.shownGrid(calendar),
+            const labels = ItemSearch.findAll(Probe.shownGrid(calendar),
                                          item => item.text !== undefined && item.parent
                                                  && item.parent.shortName !== undefined)
             compare(labels.length, 7)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import kx3UiKit
 import "calendarprobe.js" as Probe
+import "../probes/itemsearch.js" as ItemSearch
 
 Item {
     id: _root
@@ -82,15 +83,15 @@ Item {
         }
 
         function calendarOf(field) {
-            return Probe.find(field.calendarPopup.contentItem, item => item.selectedDate !== undefined)
+            return ItemSearch.find(field.calendarPopup.contentItem, item => item.selectedDate !== undefined)
         }
 
         function saveButton(field) {
-            return Probe.find(field.calendarPopup.contentItem, item => item.objectName === "mdatepicker.save_button")
+            return ItemSearch.find(field.calendarPopup.contentItem, item => item.objectName === "mdatepicker.save_button")
         }
 
         function openPopup(field) {
-            mouseClick(Probe.find(field, item => item.objectName === "kxtextinput.after_slot"), 10, 10)
+            mouseClick(ItemSearch.find(field, item => item.objectName === "kxtextinput.after_slot"), 10, 10)
             tryCompare(field.calendarPopup, "opened", true)
             const calendar = calendarOf(field)
             tryVerify(() => Probe.dayList(calendar).currentIndex === calendar.currentIndex

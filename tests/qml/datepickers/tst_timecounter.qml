@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import kx3UiKit
 import "calendarprobe.js" as Probe
+import "../probes/itemsearch.js" as ItemSearch
 
 Item {
     id: _root
@@ -63,7 +64,7 @@ Item {
         }
 
         function part(item, name) {
-            return Probe.find(item, child => child.objectName === name)
+            return ItemSearch.find(item, child => child.objectName === name)
         }
 
         function shown(spin) {

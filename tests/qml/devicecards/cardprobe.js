@@ -1,11 +1,7 @@
 .pragma library
-.import "../shared/itemsearch.js" as ItemSearch
+.import "../probes/itemsearch.js" as ItemSearch
 
 // Finds items of a card by what they show, as a tester looks at the screen.
-
-function findAll(item, predicate, found) {
-    return ItemSearch.findAll(item, predicate, found)
-}
 
 function isButton(item) {
     return item.afterTextItem !== undefined && item.text !== undefined
@@ -25,24 +21,24 @@ function byX(root) {
 
 // Shown text buttons, left to right.
 function buttons(root) {
-    return findAll(root, item => isButton(item) && item.visible).sort(byX(root))
+    return ItemSearch.findAll(root, item => isButton(item) && item.visible).sort(byX(root))
 }
 
 function button(root, text) {
-    return findAll(root, item => isButton(item) && item.visible && item.text === text)[0] || null
+    return ItemSearch.findAll(root, item => isButton(item) && item.visible && item.text === text)[0] || null
 }
 
 function badges(root) {
-    return findAll(root, item => isBadge(item) && item.visible).sort(byX(root))
+    return ItemSearch.findAll(root, item => isBadge(item) && item.visible).sort(byX(root))
 }
 
 function badge(root, text) {
-    return findAll(root, item => isBadge(item) && item.visible && item.text === text)[0] || null
+    return ItemSearch.findAll(root, item => isBadge(item) && item.visible && item.text === text)[0] || null
 }
 
 // Shown detail rows as [key, value] pairs, top to bottom.
 function rows(root) {
-    return findAll(root, item => isDetailRow(item) && item.visible)
+    return ItemSearch.findAll(root, item => isDetailRow(item) && item.visible)
         .sort((a, b) => a.mapToItem(root, 0, 0).y - b.mapToItem(root, 0, 0).y)
 }
 
@@ -56,13 +52,13 @@ function row(root, key) {
 
 // Visible text items (Text and Label) showing exactly this text.
 function labels(root, text) {
-    return findAll(root, item => item.visible && item.textFormat !== undefined && item.text === text
+    return ItemSearch.findAll(root, item => item.visible && item.textFormat !== undefined && item.text === text
                                  && item.font !== undefined && item.lineCount !== undefined)
 }
 
 // The picture items whose source ends with the given file name.
 function images(root, fileName) {
-    return findAll(root, item => item.source !== undefined && item.sourceSize !== undefined
+    return ItemSearch.findAll(root, item => item.source !== undefined && item.sourceSize !== undefined
                                  && String(item.source).endsWith(fileName))
 }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import kx3UiKit
 import "cardprobe.js" as Probe
+import "../probes/itemsearch.js" as ItemSearch
 
 Item {
     id: _root
@@ -213,7 +214,7 @@ Item {
             verify(line > 24 && line < 60, "one-line row " + line)
             compare(card.height, 44 + 8 + 48 + 17 * line)
             // The header divider lies in the band's last pixel row.
-            const dividers = Probe.findAll(card, item => item.color !== undefined && item.height === 1
+            const dividers = ItemSearch.findAll(card, item => item.color !== undefined && item.height === 1
                                                    && item.parent === card)
             compare(dividers.length, 1)
             compare(dividers[0].y, 43)
@@ -374,7 +375,7 @@ Item {
         function test_hiddenLegalEntityBadgeKeepsItsWidth() {
             createCard({ "legalEntityName": "" })
             const badge = Probe.badge(card, "Подключен")
-            const hidden = Probe.findAll(card, item => Probe.isBadge(item) && !item.visible)
+            const hidden = ItemSearch.findAll(card, item => Probe.isBadge(item) && !item.visible)
             compare(hidden.length, 1)
             compare(hidden[0].width, 24, "two margins")
             compare(badge.x, badge.parent.width - 84 - hidden[0].width)

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import kx3UiKit
 import "cardprobe.js" as Probe
+import "../probes/itemsearch.js" as ItemSearch
 
 Item {
     id: _root
@@ -125,12 +126,12 @@ Item {
         }
 
         function detailKeys(row) {
-            return Probe.findAll(row, item => item.visible && item.key !== undefined && item.valueFormat !== undefined)
+            return ItemSearch.findAll(row, item => item.visible && item.key !== undefined && item.valueFormat !== undefined)
                 .sort((a, b) => a.y - b.y).map(item => item.key)
         }
 
         function detail(row, key) {
-            return Probe.findAll(row, item => item.key === key && item.valueFormat !== undefined)[0]
+            return ItemSearch.findAll(row, item => item.key === key && item.valueFormat !== undefined)[0]
         }
 
         function valueLabel(row, key) {
@@ -329,7 +330,7 @@ Item {
             compare(_list.currentIndex, 0)
             verify(row.isCurrentItem)
             compare(arrow.rotation, 180, "the chevron turns at once")
-            const content = Probe.findAll(row, item => item.parent === row && item.children.length === 3)[0]
+            const content = ItemSearch.findAll(row, item => item.parent === row && item.children.length === 3)[0]
             // The detail rows are created as the row opens and laid out with the next frame.
             tryVerify(() => content.implicitHeight > 64 + 16 + 100, 1000, "a long wrapped command")
             const full = content.implicitHeight + 28
@@ -344,7 +345,7 @@ Item {
 
         function test_dividerUnderSummaryOnly() {
             const row = createRow()
-            const dividers = Probe.findAll(row, item => item.parent === row && item.height === 1
+            const dividers = ItemSearch.findAll(row, item => item.parent === row && item.height === 1
                                                   && item.color !== undefined)
             compare(dividers.length, 1)
             compare(dividers[0].y, 63)

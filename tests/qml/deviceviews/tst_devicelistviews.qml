@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import kx3UiKit
 import "../devicecards/cardprobe.js" as Probe
+import "../probes/itemsearch.js" as ItemSearch
 import "hosts.js" as Hosts
 
 Item {
@@ -80,7 +81,7 @@ Item {
         }
 
         function byName(root, name) {
-            return Probe.findAll(root, item => item.objectName === name)[0] || null
+            return ItemSearch.findAll(root, item => item.objectName === name)[0] || null
         }
 
         function cards(list) {
@@ -91,7 +92,7 @@ Item {
         }
 
         function scrollArea(view) {
-            return Probe.findAll(view, item => item.contentHeight !== undefined && item.flicking !== undefined)[0]
+            return ItemSearch.findAll(view, item => item.contentHeight !== undefined && item.flicking !== undefined)[0]
         }
 
         function footerButtons(view) {
@@ -224,7 +225,7 @@ Item {
             compare(Probe.labels(view, "Доступные устройства").length, 1)
             compare(footerButtons(view).length, data.buttons)
             compare(footerButtons(view)[data.buttons - 1].text, "Добавить")
-            compare(Probe.findAll(view, item => Probe.isDetailRow(item)).length, 0)
+            compare(ItemSearch.findAll(view, item => Probe.isDetailRow(item)).length, 0)
             if (view.count !== undefined)
                 compare(view.count, 0)
         }
@@ -296,7 +297,7 @@ Item {
             Hosts.fill(_local, rows)
             const view = createView(data.component, ["actionClicked", "addClicked", "editClicked", "removeClicked"])
             compare(view.count, 20)
-            const list = Probe.findAll(view, item => item.count !== undefined && item.itemAtIndex !== undefined)[0]
+            const list = ItemSearch.findAll(view, item => item.count !== undefined && item.itemAtIndex !== undefined)[0]
             compare(list.mapToItem(view, 0, 0).x, 24)
             compare(list.mapToItem(view, 0, 0).y, 64)
             compare(list.height, 700 - 104 - 72)

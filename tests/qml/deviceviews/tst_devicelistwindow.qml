@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import kx3UiKit
 import "../devicecards/cardprobe.js" as Probe
+import "../probes/itemsearch.js" as ItemSearch
 import "hosts.js" as Hosts
 
 // Long register and printer lists: only the cards in or near view exist, while both lists keep
@@ -82,11 +83,11 @@ Item {
 
         function lists(view, kind) {
             const names = kinds[kind].names
-            return names.map(name => Probe.findAll(view, item => item.objectName === name)[0])
+            return names.map(name => ItemSearch.findAll(view, item => item.objectName === name)[0])
         }
 
         function scrollArea(view) {
-            return Probe.findAll(view, item => item.contentHeight !== undefined && item.flicking !== undefined)[0]
+            return ItemSearch.findAll(view, item => item.contentHeight !== undefined && item.flicking !== undefined)[0]
         }
 
         function isCard(item) {
@@ -95,11 +96,11 @@ Item {
 
         // Every card that exists, shown or waiting in a list's pool.
         function allCards(view) {
-            return Probe.findAll(view, isCard)
+            return ItemSearch.findAll(view, isCard)
         }
 
         function shownCards(list) {
-            return Probe.findAll(list, item => isCard(item) && item.visible && item.parent === list.contentItem)
+            return ItemSearch.findAll(list, item => isCard(item) && item.visible && item.parent === list.contentItem)
         }
 
         // Scrolls until the given place holds: a list that meets new cards corrects its height.
@@ -349,21 +350,21 @@ Item {
             fill(data.kind, 3, 0)
             const view = createView(data.kind)
             const [local] = lists(view, data.kind)
-            const folded = Probe.findAll(view, () => true).length
+            const folded = ItemSearch.findAll(view, () => true).length
             compare(Probe.rows(view).length, 0)
             compare(Probe.buttons(view).filter(button => button.size === "xs").length, 0)
             const card = cardOf(local, 0)
             card.isFullShow = true
             tryCompare(card, "height", card.shortHeight + card.bodyHeight, 2000)
             verify(Probe.rows(view).length > 0)
-            const open = Probe.findAll(view, () => true).length
+            const open = ItemSearch.findAll(view, () => true).length
             verify(open > folded)
             card.isFullShow = false
             // The body stays while the card folds, and goes once it has.
             verify(Probe.rows(view).length > 0)
             tryCompare(card, "height", 44, 2000)
             compare(Probe.rows(view).length, 0)
-            compare(Probe.findAll(view, () => true).length, folded)
+            compare(ItemSearch.findAll(view, () => true).length, folded)
         }
     }
 }

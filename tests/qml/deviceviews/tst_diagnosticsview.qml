@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import kx3UiKit
 import "../devicecards/cardprobe.js" as Probe
+import "../probes/itemsearch.js" as ItemSearch
 
 Item {
     id: _root
@@ -46,7 +47,7 @@ Item {
         }
 
         function list(view) {
-            return Probe.findAll(view, item => item.count !== undefined && item.itemAtIndex !== undefined)[0]
+            return ItemSearch.findAll(view, item => item.count !== undefined && item.itemAtIndex !== undefined)[0]
         }
 
         // What the list shows, entry by entry: [label, value].
@@ -56,7 +57,7 @@ Item {
             for (let i = 0; i < listView.count; ++i) {
                 const entry = listView.itemAtIndex(i)
                 verify(entry, "entry " + i + " is created")
-                const texts = Probe.findAll(entry, item => item.textFormat !== undefined && item.lineCount !== undefined)
+                const texts = ItemSearch.findAll(entry, item => item.textFormat !== undefined && item.lineCount !== undefined)
                 rows.push([texts[0].text, texts[1].text])
             }
             return rows

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import kx3UiKit
 import "../devicecards/cardprobe.js" as Probe
+import "../probes/itemsearch.js" as ItemSearch
 
 Item {
     id: _root
@@ -69,11 +70,11 @@ Item {
         }
 
         function toggle(view) {
-            return Probe.findAll(view, item => item.checked !== undefined && item.toggle !== undefined)[0]
+            return ItemSearch.findAll(view, item => item.checked !== undefined && item.toggle !== undefined)[0]
         }
 
         function list(view) {
-            return Probe.findAll(view, item => item.count !== undefined && item.itemAtIndex !== undefined)[0]
+            return ItemSearch.findAll(view, item => item.count !== undefined && item.itemAtIndex !== undefined)[0]
         }
 
         function test_startsOffAndEmitsNothing() {

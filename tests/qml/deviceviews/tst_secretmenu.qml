@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import kx3UiKit
 import "../devicecards/cardprobe.js" as Probe
+import "../probes/itemsearch.js" as ItemSearch
 
 Item {
     id: _root
@@ -43,7 +44,7 @@ Item {
         }
 
         function table(widget) {
-            return Probe.findAll(widget, item => item.count !== undefined && item.itemAtIndex !== undefined)[0]
+            return ItemSearch.findAll(widget, item => item.count !== undefined && item.itemAtIndex !== undefined)[0]
         }
 
         function rowTexts(widget) {
@@ -57,7 +58,7 @@ Item {
         }
 
         function launchButton(widget) {
-            return Probe.findAll(widget, item => Probe.isButton(item) && item.text === "Тестировать")[0]
+            return ItemSearch.findAll(widget, item => Probe.isButton(item) && item.text === "Тестировать")[0]
         }
 
         function test_resultAnswer_data() {

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtTest
 import kx3UiKit
 import "../devicecards/cardprobe.js" as Probe
+import "../probes/itemsearch.js" as ItemSearch
 
 Item {
     id: _root
@@ -95,7 +96,7 @@ Item {
         }
 
         function list(view) {
-            return Probe.findAll(view, item => item.count !== undefined && item.itemAtIndex !== undefined
+            return ItemSearch.findAll(view, item => item.count !== undefined && item.itemAtIndex !== undefined
                                               && item.headerItem !== undefined && item.model === _settings)[0]
         }
 
@@ -108,7 +109,7 @@ Item {
         }
 
         function tab(view, text) {
-            return Probe.findAll(view, item => item.isCurrent !== undefined && item.text === text)[0]
+            return ItemSearch.findAll(view, item => item.isCurrent !== undefined && item.text === text)[0]
         }
 
         function currentTabs(view) {
@@ -161,7 +162,7 @@ Item {
             const view = createView()
             const rows = rowsOf(view)
             // The digits field writes text, not a number.
-            const digits = Probe.findAll(rows[0], item => item.textField !== undefined)[0]
+            const digits = ItemSearch.findAll(rows[0], item => item.textField !== undefined)[0]
             verify(digits, "a text field for an int setting")
             mouseClick(digits.textField)
             digits.textField.selectAll()
@@ -172,7 +173,7 @@ Item {
             compare(_settings.get(0).value, "192")
             compare(typeof _settings.get(0).value, "string")
             // The check box writes true, then false.
-            const box = Probe.findAll(rows[2], item => item.checked !== undefined && item.toggle !== undefined)[0]
+            const box = ItemSearch.findAll(rows[2], item => item.checked !== undefined && item.toggle !== undefined)[0]
             verify(box, "a check box for a bool setting")
             mouseClick(box)
             compare(_settings.get(2).value, true)
@@ -200,7 +201,7 @@ Item {
             fill(4)
             const view = createView()
             const row = rowsOf(view)[3]
-            compare(Probe.findAll(row, item => item.textField !== undefined || item.toggle !== undefined).length, 0)
+            compare(ItemSearch.findAll(row, item => item.textField !== undefined || item.toggle !== undefined).length, 0)
         }
 
         function test_buttons_data() {

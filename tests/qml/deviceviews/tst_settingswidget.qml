@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtTest
 import kx3UiKit
 import "../devicecards/cardprobe.js" as Probe
+import "../probes/itemsearch.js" as ItemSearch
 import "hosts.js" as Hosts
 
 Item {
@@ -118,7 +119,7 @@ Item {
         }
 
         function stack() {
-            return Probe.findAll(page, item => item.depth !== undefined && item.currentItem !== undefined)[0]
+            return ItemSearch.findAll(page, item => item.depth !== undefined && item.currentItem !== undefined)[0]
         }
 
         function settle() {
@@ -151,7 +152,7 @@ Item {
         }
 
         function listView() {
-            return Probe.findAll(page, item => item.objectName === "kktwidget.kktview")[0]
+            return ItemSearch.findAll(page, item => item.objectName === "kktwidget.kktview")[0]
         }
 
         function card(index) {
@@ -164,7 +165,7 @@ Item {
             kkt.isFullShow = true
             tryCompare(kkt, "height", kkt.shortHeight + kkt.bodyHeight, 2000)
             // The remote list moves down below the opened card.
-            const remote = Probe.findAll(page, item => item.objectName === "kktwidget.remotekktview")[0]
+            const remote = ItemSearch.findAll(page, item => item.objectName === "kktwidget.remotekktview")[0]
             tryVerify(() => remote.y >= listView().y + kkt.y + kkt.height)
             return kkt
         }
@@ -249,13 +250,13 @@ Item {
             compare(dialog.acceptText, "Удалить")
             compare(dialog.acceptType, "attention")
             // The name shows as typed, markup included.
-            const title = Probe.findAll(dialog.contentItem, item => item.text !== undefined
+            const title = ItemSearch.findAll(dialog.contentItem, item => item.text !== undefined
                                                                      && String(item.text).indexOf("удалить") >= 0)[0]
             verify(title)
             compare(title.textFormat, Text.AutoText)
             verify(title.text.indexOf("Касса &lt;b&gt;2&lt;/b&gt;?") >= 0, title.text)
             compare(dialog.body, "")
-            const button = Probe.findAll(dialog.contentItem, item => item.objectName
+            const button = ItemSearch.findAll(dialog.contentItem, item => item.objectName
                                           === (data.accept ? "statusdialog.accept_button" : "statusdialog.reject_button"))[0]
             mouseClick(button)
             tryCompare(dialog, "visible", false)
@@ -268,7 +269,7 @@ Item {
             const dialog = _dialogOf(page)
             tryCompare(dialog, "opened", true)
             compare(dialog.text, "<span>Вы действительно хотите удалить ?</span>")
-            mouseClick(Probe.findAll(dialog.contentItem, item => item.objectName === "statusdialog.reject_button")[0])
+            mouseClick(ItemSearch.findAll(dialog.contentItem, item => item.objectName === "statusdialog.reject_button")[0])
             tryCompare(dialog, "visible", false)
         }
 
@@ -278,7 +279,7 @@ Item {
             tryCompare(dialog, "opened", true)
             _crud.busy = true
             compare(dialog.enableAccept, false)
-            const accept = Probe.findAll(dialog.contentItem, item => item.objectName === "statusdialog.accept_button")[0]
+            const accept = ItemSearch.findAll(dialog.contentItem, item => item.objectName === "statusdialog.accept_button")[0]
             verify(!accept.enabled, "shows disabled")
             mouseClick(accept)
             compare(_crud.calls, [])
@@ -361,7 +362,7 @@ Item {
             settle()
             compare(stackNames(), ["list", "tasks"])
             const tasks = current()
-            const row = Probe.findAll(tasks, item => item.repeatClicked !== undefined && item.uuid === "t1")[0]
+            const row = ItemSearch.findAll(tasks, item => item.repeatClicked !== undefined && item.uuid === "t1")[0]
             mouseClick(Probe.button(row, "Повторить"))
             compare(spies["repeatTaskClicked"].count, 1)
             compare(spies["repeatTaskClicked"].signalArguments[0][0], "t1")
@@ -416,7 +417,7 @@ Item {
         }
 
         function test_settingsRequests() {
-            const settings = Probe.findAll(page, item => item.visibleTestButton !== undefined)[0]
+            const settings = ItemSearch.findAll(page, item => item.visibleTestButton !== undefined)[0]
             compare(settings.title, "Редактирование устройства")
             _crud.settingsRequested("Касса 1")
             settle()

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import kx3UiKit
 import "../devicecards/cardprobe.js" as Probe
+import "../probes/itemsearch.js" as ItemSearch
 
 Item {
     id: _root
@@ -60,7 +61,7 @@ Item {
         }
 
         function list(widget) {
-            return Probe.findAll(widget, item => item.count !== undefined && item.itemAtIndex !== undefined)[0]
+            return ItemSearch.findAll(widget, item => item.count !== undefined && item.itemAtIndex !== undefined)[0]
         }
 
         function chevron(row) {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import kx3UiKit
 import "wheelprobe.js" as Probe
+import "../probes/itemsearch.js" as ItemSearch
 
 Item {
     id: _root
@@ -75,7 +76,7 @@ Item {
         }
 
         function panel(field) {
-            return Probe.find(field.tumblerPopup.contentItem, item => item.hoursIndex !== undefined)
+            return ItemSearch.find(field.tumblerPopup.contentItem, item => item.hoursIndex !== undefined)
         }
 
         function wheels(field) {
@@ -275,7 +276,7 @@ Item {
         function test_dimmer(data) {
             const field = createField({ backgroundItem: data.page ? _page : null })
             openPopup(field)
-            const dimmer = Probe.find(field.tumblerPopup.parent, item => item.color !== undefined
+            const dimmer = ItemSearch.find(field.tumblerPopup.parent, item => item.color !== undefined
                                       && Qt.colorEqual(item.color, "#AA000000"))
             verify(dimmer, "the tinted dimmer")
             compare(dimmer.width, _root.width)

@@ -1,18 +1,10 @@
 .pragma library
-.import "../shared/itemsearch.js" as ItemSearch
+.import "../probes/itemsearch.js" as ItemSearch
 
 // Finds the wheels of a time tumbler panel and their cells.
 
-function findAll(item, predicate, found) {
-    return ItemSearch.findAll(item, predicate, found)
-}
-
-function find(item, predicate) {
-    return ItemSearch.find(item, predicate)
-}
-
 function byName(item, name) {
-    return find(item, child => child.objectName === name)
+    return ItemSearch.find(item, child => child.objectName === name)
 }
 
 // "hours", "minutes" or "seconds".
@@ -21,7 +13,7 @@ function wheel(panel, name) {
 }
 
 function cells(wheelItem) {
-    return findAll(wheelItem, item => item.index !== undefined && item.currentIndex !== undefined
+    return ItemSearch.findAll(wheelItem, item => item.index !== undefined && item.currentIndex !== undefined
                                       && item.text !== undefined && item !== wheelItem)
 }
 
