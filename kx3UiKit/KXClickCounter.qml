@@ -16,7 +16,6 @@ MouseArea {
         clickCount = clickCount + 1
         if (clickCount >= clickCountRequired) {
             clickCount = 0
-            _seriesTimer.stop()
             triggered()
         }
         _seriesTimer.restart()
@@ -25,10 +24,6 @@ MouseArea {
     Timer {
         id: _seriesTimer
         interval: _counter.maxClickInterval
-        repeat: false
-        onTriggered: {
-            _counter.clickCount = 0
-            stop()
-        }
+        onTriggered: _counter.clickCount = 0
     }
 }

@@ -5,47 +5,40 @@ KXTextInput {
     id: _root
 
     readonly property string _flagFolder: "qrc:/kx3uikit/icons/flags/"
-    property string currentFlag: "qrc:/kx3uikit/icons/flags/ru.svg"
+    property string currentFlag: _flagFolder + "ru.svg"
     property var model: []
 
     // Rewrites the text into the grouping of its calling code; follows the code with the
     // current country where the model has its row.
     function elementByText(text) {
         const digits = String(text).replace(/[^0-9]/g, "")
+        const longCode = digits.startsWith("37")
         let result = ""
-        if (digits.startsWith("37")) {
+        if (longCode) {
             if (digits.startsWith("374"))
                 _selectRow(1)
             else if (digits.startsWith("375"))
                 _selectRow(2)
             result = "+" + digits.substring(0, 3)
-            if (digits.length > 3)
-                result += "(" + digits.substring(3, 5)
-            if (digits.length > 5)
-                result += ")" + digits.substring(5, 8)
-            if (digits.length > 8)
-                result += "-" + digits.substring(8, 10)
-            if (digits.length > 10)
-                result += "-" + digits.substring(10, 12)
-            return result
+        } else {
+            result = "+" + digits.substring(0, 1)
+            if ((_view.currentIndex === 1 || _view.currentIndex === 2) && _hasRow(0)) {
+                _view.currentIndex = 0
+                currentFlag = _flagOf(0)
+            }
+            if (_view.currentIndex === 0 && digits.startsWith("9"))
+                result = "+79"
+            if (_view.currentIndex === 0 && digits.startsWith("8"))
+                result = "+7"
         }
-        result = "+" + digits.substring(0, 1)
-        if ((_view.currentIndex === 1 || _view.currentIndex === 2) && _hasRow(0)) {
-            _view.currentIndex = 0
-            currentFlag = _flagOf(0)
+        // After the calling code: the area code in brackets, then 3, 2 and 2 digits.
+        const sizes = [longCode ? 2 : 3, 3, 2, 2]
+        let end = longCode ? 3 : 1
+        for (let i = 0; i < sizes.length; ++i) {
+            if (digits.length > end)
+                result += "()--"[i] + digits.substring(end, end + sizes[i])
+            end += sizes[i]
         }
-        if (_view.currentIndex === 0 && digits.startsWith("9"))
-            result = "+79"
-        if (_view.currentIndex === 0 && digits.startsWith("8"))
-            result = "+7"
-        if (digits.length > 1)
-            result += "(" + digits.substring(1, 4)
-        if (digits.length > 4)
-            result += ")" + digits.substring(4, 7)
-        if (digits.length > 7)
-            result += "-" + digits.substring(7, 9)
-        if (digits.length > 9)
-            result += "-" + digits.substring(9, 11)
         return result
     }
 
