@@ -78,27 +78,35 @@ Item {
         spacing: DpiSettings.scaling(5)
 
         Row {
+            id: _row1
             objectName: "keyboard.row1"
             spacing: _keyboard._gap
+
+            readonly property real keyWidth: _keyboard._fillWidth(0, _keyboard._rows[0].length,
+                                                                  _keyboard._rows[0].length)
 
             Repeater {
                 model: _keyboard._rows[0]
 
                 delegate: CharacterKey {
-                    width: _keyboard._fillWidth(0, _keyboard._rows[0].length, _keyboard._rows[0].length)
+                    width: _row1.keyWidth
                 }
             }
         }
 
         Row {
+            id: _row2
             objectName: "keyboard.row2"
             spacing: _keyboard._gap
+
+            readonly property real keyWidth: _keyboard._fillWidth(0, _keyboard._rows[1].length,
+                                                                  _keyboard._rows[1].length)
 
             Repeater {
                 model: _keyboard._rows[1]
 
                 delegate: CharacterKey {
-                    width: _keyboard._fillWidth(0, _keyboard._rows[1].length, _keyboard._rows[1].length)
+                    width: _row2.keyWidth
                 }
             }
         }
@@ -108,8 +116,9 @@ Item {
             objectName: "keyboard.row3"
             spacing: _keyboard._gap
 
-            readonly property real fixedWidth: (_keyboard.isDig ? 1.3 : 2.6) * _keyboard.wrem
-            readonly property int keyCount: _keyboard._rows[2].length + (_keyboard.isDig ? 1 : 2)
+            readonly property real keyWidth: _keyboard._fillWidth((_keyboard.isDig ? 1.3 : 2.6) * _keyboard.wrem,
+                                                                  _keyboard._rows[2].length,
+                                                                  _keyboard._rows[2].length + (_keyboard.isDig ? 1 : 2))
 
             KXKeyboardButton {
                 objectName: "keyboard.caps"
@@ -126,7 +135,7 @@ Item {
                 model: _keyboard._rows[2]
 
                 delegate: CharacterKey {
-                    width: _keyboard._fillWidth(_row3.fixedWidth, _keyboard._rows[2].length, _row3.keyCount)
+                    width: _row3.keyWidth
                 }
             }
 
