@@ -108,10 +108,8 @@ Dialog {
         }
 
         DialogFooter {
-            id: _footer
             width: _content.width
             height: DpiSettings.scaling(90)
-            y: _dialog.height - height
             color: Theme.colorBackgroundBasic
             onAccepted: _dialog._acceptEntry()
             onRejected: _dialog.close()
