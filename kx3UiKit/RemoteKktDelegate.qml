@@ -34,13 +34,8 @@ RemoteDeviceCard {
         return shiftStateName
     }
 
-    readonly property string _terminalBadgeText: ownerTerminalName !== ""
-                                                 ? qsTr("Терминал: %1").arg(ownerTerminalName)
-                                                 : qsTr("Другой терминал")
-
     details: [
-        { key: qsTr("Терминал"),
-          value: ownerTerminalName !== "" ? ownerTerminalName : qsTr("ID %1").arg(terminalUserId) },
+        _terminalRow,
         { key: qsTr("Юрлицо"), value: legalEntityName, shown: legalEntityName !== "" },
         { key: qsTr("Заводской номер ККТ"), value: serialNumber, shown: serialNumber !== "" },
         { key: qsTr("Состояние смены"), value: shiftStateNameFormat(shiftStateName), shown: _showsShift }

@@ -25,13 +25,8 @@ RemoteDeviceCard {
 
     readonly property var _purposes: CardRows.rows(purposes)
 
-    readonly property string _terminalBadgeText: ownerTerminalName !== ""
-                                                 ? qsTr("Терминал: %1").arg(ownerTerminalName)
-                                                 : qsTr("Другой терминал")
-
     details: [
-        { key: qsTr("Терминал"),
-          value: ownerTerminalName !== "" ? ownerTerminalName : qsTr("ID %1").arg(terminalUserId) },
+        _terminalRow,
         { key: qsTr("Тип"), value: typeNameFormat(type) },
         { key: qsTr("Печатает"), value: _purposes.join(", "), shown: _purposes.length > 0 }
     ]

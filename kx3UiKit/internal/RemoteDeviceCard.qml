@@ -19,6 +19,15 @@ FoldingCard {
     // The card's own rows: objects with key, value and an optional shown flag.
     property var details: []
 
+    // The owner terminal as every remote card shows it: a header badge and the first detail row.
+    readonly property string _terminalBadgeText: ownerTerminalName !== ""
+                                                 ? qsTr("Терминал: %1").arg(ownerTerminalName)
+                                                 : qsTr("Другой терминал")
+    readonly property var _terminalRow: ({
+        key: qsTr("Терминал"),
+        value: ownerTerminalName !== "" ? ownerTerminalName : qsTr("ID %1").arg(terminalUserId)
+    })
+
     bandHeight: shortHeight
     unfolded: isFullShow
     onBandClicked: isFullShow = !isFullShow
