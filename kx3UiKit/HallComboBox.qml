@@ -156,8 +156,8 @@ ComboBox {
 
             RoundedRectangle {
                 id: _listMask
-                width: _popup.width
-                height: _popup.height
+                width: _list.width
+                height: _list.height
                 bottomLeftRadius: DpiSettings.scaling(8)
                 bottomRightRadius: DpiSettings.scaling(8)
                 color: "black"
