@@ -31,9 +31,8 @@ Item {
 
     function widthInspect() {
         let shown = showModel
-        _show(shown)
+        let rowWidth = _show(shown)
         lastElide = false
-        let rowWidth = _row.width
         if (!(rowWidth > width))
             return
         if (shown.length === 3) {
@@ -41,7 +40,7 @@ Item {
             rowWidth = _show(shown)
         } else if (shown.length >= 4) {
             shown[shown.length - 2].name = _collapseMarker
-            // The first test still reads the width of the full path, so one entry always goes.
+            // The loop's first check still reads the width of the full path, so one entry always goes.
             while (rowWidth > width && shown.length > 3) {
                 shown.splice(shown.length - 3, 1)
                 rowWidth = _show(shown)

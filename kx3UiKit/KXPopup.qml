@@ -77,8 +77,7 @@ Popup {
             Item {
                 id: _headerBlock
 
-                readonly property bool hasHeader: _header.item !== null && _header.item instanceof Item
-                                                  && _header.item.visible
+                readonly property bool hasHeader: _header.item instanceof Item && _header.item.visible
 
                 width: DpiSettings.scaling(304)
                 height: hasHeader ? _header.height + DpiSettings.scaling(8) : 0

@@ -9,8 +9,8 @@ Label {
     property string markcode: ""
 
     function _markup(code, separatorColor) {
-        const escaped = code.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-        return escaped.replace(/\x1D/g, "<span style='color:" + separatorColor + ";'>{GS1}</span>")
+        const separator = "<span style='color:" + separatorColor + ";'>{GS1}</span>"
+        return UiUtils._escapeMarkup(code).replace(/\x1D/g, separator)
     }
 
     color: Theme.colorTextPrimary
