@@ -33,8 +33,7 @@ Popup {
 
     function _pickDay(date) {
         const picked = enableTime
-                ? new Date(date.getFullYear(), date.getMonth(), date.getDate(),
-                           saveTime.getHours(), saveTime.getMinutes(), saveTime.getSeconds(), 0)
+                ? DateUtils.atTime(date, saveTime.getHours(), saveTime.getMinutes(), saveTime.getSeconds())
                 : DateUtils.dayStart(date.getFullYear(), date.getMonth(), date.getDate())
         currentDate = picked
         datePicked(picked)
@@ -44,9 +43,8 @@ Popup {
         if (!enableTime)
             return
         const date = currentDate
-        const stepped = new Date(date.getFullYear(), date.getMonth(), date.getDate(),
-                                 hours ?? date.getHours(), minutes ?? date.getMinutes(),
-                                 seconds ?? date.getSeconds(), 0)
+        const stepped = DateUtils.atTime(date, hours ?? date.getHours(), minutes ?? date.getMinutes(),
+                                         seconds ?? date.getSeconds())
         saveTime = stepped
         currentDate = stepped
         timeChanged(stepped)

@@ -33,15 +33,9 @@ KXTextInput {
         _calendarPopup.openPage(date)
     }
 
-    function _mask() {
-        if (!enableTime)
-            return "99.99.9999;_"
-        return visibleSeconds ? "99.99.9999 99:99:99;_" : "99.99.9999 99:99;_"
-    }
-
     // The mask first: under the previous one the time part would be cut off or left blank.
     function _writeText() {
-        inputMask = _mask()
+        inputMask = DateUtils.dateMask(enableTime, visibleSeconds)
         text = DateUtils.formatDate(currentDate, enableTime, visibleSeconds)
     }
 

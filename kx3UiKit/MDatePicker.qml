@@ -45,15 +45,9 @@ KXTextInput {
             text = formattedDate(currentDate)
     }
 
-    function _mask() {
-        if (!enableTime)
-            return "99.99.9999;_"
-        return visibleSeconds ? "99.99.9999 99:99:99;_" : "99.99.9999 99:99;_"
-    }
-
     // The mask first: under the previous one the time part would be cut off or left blank.
     function _writeText() {
-        inputMask = _mask()
+        inputMask = DateUtils.dateMask(enableTime, visibleSeconds)
         text = formattedDate(currentDate)
     }
 
@@ -147,7 +141,6 @@ KXTextInput {
             enableTime: _root.enableTime
             minimumDate: _root.minimumDate
             maximumDate: _root.maximumDate
-            onDatePicked: data => currentDate = data
         }
 
         TextButton {

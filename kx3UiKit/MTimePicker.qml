@@ -35,9 +35,7 @@ KXTextInput {
             return
         }
         currentTime = DateUtils.atTime(currentTime, typed.hours, typed.minutes, typed.seconds)
-        _tumbler.hoursIndex = typed.hours
-        _tumbler.minutesIndex = typed.minutes
-        _tumbler.secondsIndex = typed.seconds
+        _showOnWheels(currentTime)
         dateInputed()
         isError = false
     }

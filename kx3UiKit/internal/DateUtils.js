@@ -99,6 +99,13 @@ function formatDate(date, withTime, withSeconds) {
     return text
 }
 
+// Input mask of a date field, matching formatDate.
+function dateMask(withTime, withSeconds) {
+    if (!withTime)
+        return "99.99.9999;_"
+    return withSeconds ? "99.99.9999 99:99:99;_" : "99.99.9999 99:99;_"
+}
+
 // The pieces of a masked date text ("dd.MM.yyyy[ hh:mm[:ss]]" with untyped positions left out).
 // Numbers that are missing are NaN; timeValid tells whether the time part is acceptable.
 function parseDateText(text, withTime, withSeconds) {
