@@ -101,137 +101,122 @@ FoldingCard {
     bandHeight: DpiSettings.scaling(64)
     bandClickable: false
     dividerY: DpiSettings.scaling(63)
-    // The gap under the summary, the detail rows and the margin below them.
-    bodyHeight: DpiSettings.scaling(16) + _details.height + DpiSettings.scaling(28)
     unfolded: isCurrentItem
 
-    Column {
-        id: _infoLayoutFull
+    Row {
+        id: _infoLayoutShort
 
-        width: _delegate.width
+        x: DpiSettings.scaling(8)
+        width: _delegate.width - DpiSettings.scaling(16)
+        height: DpiSettings.scaling(64)
 
-        Row {
-            id: _infoLayoutShort
+        Label {
+            width: _delegate._columnWidth
+            height: _infoLayoutShort.height
+            verticalAlignment: Text.AlignVCenter
+            text: new Date(Number(_delegate.updatedAt) * 1000).toLocaleString(Qt.locale(), "dd MMM hh:mm:ss")
+            color: Theme.colorTextPrimary
+            font.pixelSize: DpiSettings.fontScaling(14)
+        }
 
-            x: DpiSettings.scaling(8)
-            width: _delegate.width - DpiSettings.scaling(16)
-            height: DpiSettings.scaling(64)
+        Label {
+            width: _delegate._columnWidth
+            height: _infoLayoutShort.height
+            verticalAlignment: Text.AlignVCenter
+            text: _delegate.kktName
+            textFormat: Text.PlainText
+            color: Theme.colorTextPrimary
+            font.pixelSize: DpiSettings.fontScaling(14)
+        }
 
-            Label {
-                width: _delegate._columnWidth
-                height: _infoLayoutShort.height
-                verticalAlignment: Text.AlignVCenter
-                text: new Date(Number(_delegate.updatedAt) * 1000).toLocaleString(Qt.locale(), "dd MMM hh:mm:ss")
-                color: Theme.colorTextPrimary
-                font.pixelSize: DpiSettings.fontScaling(14)
-            }
-
-            Label {
-                width: _delegate._columnWidth
-                height: _infoLayoutShort.height
-                verticalAlignment: Text.AlignVCenter
-                text: _delegate.kktName
-                textFormat: Text.PlainText
-                color: Theme.colorTextPrimary
-                font.pixelSize: DpiSettings.fontScaling(14)
-            }
-
-            Label {
-                width: _delegate._columnWidth
-                height: _infoLayoutShort.height
-                verticalAlignment: Text.AlignVCenter
-                text: _delegate._taskTitle(_delegate.taskName)
-                textFormat: Text.PlainText
-                color: Theme.colorTextPrimary
-                font.pixelSize: DpiSettings.fontScaling(14)
-                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-            }
-
-            Item {
-                width: _delegate._columnWidth
-                height: _infoLayoutShort.height
-
-                KXBadge {
-                    y: (parent.height - height) / 2
-                    size: "m"
-                    type: _delegate.isCompleted ? "secondary" : "attention"
-                    text: _delegate.isCompleted ? qsTr("Выполнена") : qsTr("Не выполнена")
-                }
-            }
-
-            Row {
-                id: _actions
-
-                y: (_infoLayoutShort.height - height) / 2
-                width: _delegate._columnWidth
-
-                TextButton {
-                    id: _repeatButton
-
-                    size: "xs"
-                    text: qsTr("Повторить")
-                    visible: !_delegate.isCompleted
-                    onClicked: _delegate.repeatClicked(_delegate.uuid)
-                }
-
-                Item {
-                    width: _actions.width - (_repeatButton.visible ? _repeatButton.width : 0)
-                    height: DpiSettings.scaling(32)
-
-                    ImageButton {
-                        x: parent.width - width
-                        size: "xs"
-                        source: "qrc:/kx3uikit/icons/arrow-down-blue.svg"
-                        rotation: _delegate.isCurrentItem ? 180 : 0
-                        onClicked: _delegate.clicked()
-                    }
-                }
-            }
+        Label {
+            width: _delegate._columnWidth
+            height: _infoLayoutShort.height
+            verticalAlignment: Text.AlignVCenter
+            text: _delegate._taskTitle(_delegate.taskName)
+            textFormat: Text.PlainText
+            color: Theme.colorTextPrimary
+            font.pixelSize: DpiSettings.fontScaling(14)
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         }
 
         Item {
-            width: 1
-            height: DpiSettings.scaling(16)
+            width: _delegate._columnWidth
+            height: _infoLayoutShort.height
+
+            KXBadge {
+                y: (parent.height - height) / 2
+                size: "m"
+                type: _delegate.isCompleted ? "secondary" : "attention"
+                text: _delegate.isCompleted ? qsTr("Выполнена") : qsTr("Не выполнена")
+            }
         }
 
-        // The detail rows exist only while the row is open or folding.
-        Loader {
-            id: _details
+        Row {
+            id: _actions
 
-            active: _delegate.bodyActive
+            y: (_infoLayoutShort.height - height) / 2
+            width: _delegate._columnWidth
 
-            sourceComponent: Column {
-                width: _delegate.width
-                spacing: DpiSettings.scaling(16)
+            TextButton {
+                id: _repeatButton
 
-                TaskDetailRow {
-                    width: parent.width
-                    key: qsTr("Код ошибки")
-                    value: String(_delegate.errorCode)
-                    visible: _delegate.errorCode !== 0
+                size: "xs"
+                text: qsTr("Повторить")
+                visible: !_delegate.isCompleted
+                onClicked: _delegate.repeatClicked(_delegate.uuid)
+            }
+
+            Item {
+                width: _actions.width - (_repeatButton.visible ? _repeatButton.width : 0)
+                height: DpiSettings.scaling(32)
+
+                ImageButton {
+                    x: parent.width - width
+                    size: "xs"
+                    source: "qrc:/kx3uikit/icons/arrow-down-blue.svg"
+                    rotation: _delegate.isCurrentItem ? 180 : 0
+                    onClicked: _delegate.clicked()
                 }
+            }
+        }
+    }
 
-                TaskDetailRow {
-                    width: parent.width
-                    key: qsTr("Ошибка")
-                    value: _delegate.errorMessage
-                    visible: _delegate.errorMessage.length > 4
-                }
+    // The gap under the summary, the detail rows and the margin below them.
+    body: Component {
+        Column {
+            width: _delegate.width
+            topPadding: DpiSettings.scaling(16)
+            bottomPadding: DpiSettings.scaling(28)
+            spacing: DpiSettings.scaling(16)
 
-                TaskDetailRow {
-                    width: parent.width
-                    key: qsTr("Команда")
-                    value: UiUtils.syntaxHighlight(_delegate.jsonTask, Theme.isDark)
-                    valueFormat: Text.RichText
-                }
+            TaskDetailRow {
+                width: parent.width
+                key: qsTr("Код ошибки")
+                value: String(_delegate.errorCode)
+                visible: _delegate.errorCode !== 0
+            }
 
-                TaskDetailRow {
-                    width: parent.width
-                    key: qsTr("Ответ")
-                    value: UiUtils.syntaxHighlight(_delegate.jsonAnswer, Theme.isDark)
-                    valueFormat: Text.RichText
-                    visible: _delegate._hasAnswer(_delegate.jsonAnswer)
-                }
+            TaskDetailRow {
+                width: parent.width
+                key: qsTr("Ошибка")
+                value: _delegate.errorMessage
+                visible: _delegate.errorMessage.length > 4
+            }
+
+            TaskDetailRow {
+                width: parent.width
+                key: qsTr("Команда")
+                value: UiUtils.syntaxHighlight(_delegate.jsonTask, Theme.isDark)
+                valueFormat: Text.RichText
+            }
+
+            TaskDetailRow {
+                width: parent.width
+                key: qsTr("Ответ")
+                value: UiUtils.syntaxHighlight(_delegate.jsonAnswer, Theme.isDark)
+                valueFormat: Text.RichText
+                visible: _delegate._hasAnswer(_delegate.jsonAnswer)
             }
         }
     }

@@ -330,10 +330,13 @@ Item {
             compare(_list.currentIndex, 0)
             verify(row.isCurrentItem)
             compare(arrow.rotation, 180, "the chevron turns at once")
-            const content = ItemSearch.findAll(row, item => item.parent === row && item.children.length === 3)[0]
             // The detail rows are created as the row opens and laid out with the next frame.
-            tryVerify(() => content.implicitHeight > 64 + 16 + 100, 1000, "a long wrapped command")
-            const full = content.implicitHeight + 28
+            tryVerify(() => detail(row, "Команда") !== undefined, 1000, "the detail rows are created")
+            const command = detail(row, "Команда")
+            const commandTop = () => command.mapToItem(row, 0, 0).y
+            tryVerify(() => commandTop() === 64 + 16 && command.height > 100, 1000, "a long wrapped command")
+            // The command is the last row shown; a margin of 28 lies below it.
+            const full = commandTop() + command.height + 28
             verify(row.height < full, "the height animates")
             tryCompare(row, "height", full, 1000)
             // Another row becoming current folds this one.
