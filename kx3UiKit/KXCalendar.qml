@@ -14,9 +14,9 @@ Rectangle {
     // true: a pick leaves currentDate on the picked day; false: it returns to the present moment.
     property bool enableTime: false
     property date maximumDate
-    readonly property real maximumMs: DateUtils.msOf(maximumDate)
+    readonly property real maximumMs: _loader.maximumMs
     property date minimumDate
-    readonly property real minimumMs: DateUtils.msOf(minimumDate)
+    readonly property real minimumMs: _loader.minimumMs
 
     signal datePicked(var data)
     signal nextMonth
@@ -27,7 +27,7 @@ Rectangle {
     }
 
     function isAvailableMs(ms) {
-        return ms > minimumMs && ms < maximumMs
+        return _loader.isAvailableMs(ms)
     }
 
     function openPage(date) {

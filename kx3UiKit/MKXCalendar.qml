@@ -12,9 +12,9 @@ Rectangle {
     // Carried for the host.
     property bool enableTime: false
     property date maximumDate
-    readonly property real maximumMs: DateUtils.msOf(maximumDate)
+    readonly property real maximumMs: _loader.maximumMs
     property date minimumDate
-    readonly property real minimumMs: DateUtils.msOf(minimumDate)
+    readonly property real minimumMs: _loader.minimumMs
     // Follows currentDate until a pick or the host assigns it.
     property date selectedDate: currentDate
     readonly property int selectedDay: DateUtils.dayOf(selectedDate)
@@ -30,7 +30,7 @@ Rectangle {
     }
 
     function isAvailableMs(ms) {
-        return ms > minimumMs && ms < maximumMs
+        return _loader.isAvailableMs(ms)
     }
 
     function openPage(date) {
