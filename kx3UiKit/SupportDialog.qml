@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 
 // The support panel as a modal side panel sliding in at the window's right edge.
 Dialog {
@@ -65,13 +64,8 @@ Dialog {
     Overlay.modal: Rectangle {
         color: "#AA000000"
 
-        FastBlur {
-            anchors.fill: parent
-            z: -1
+        DialogBlur {
             source: _dialog.backgroundItem
-            radius: DpiSettings.scaling(48)
-            enabled: Theme.isEnabledEffects
-            visible: Theme.isEnabledEffects
         }
     }
 
