@@ -60,7 +60,6 @@ DeviceListPage {
 
     buttons: [
         TextButton {
-            y: (parent.height - height) / 2
             size: "l"
             type: "stroke"
             text: qsTr("Диспетчер команд")
@@ -68,7 +67,6 @@ DeviceListPage {
         },
         TextButton {
             objectName: "settingspage.button_add"
-            y: (parent.height - height) / 2
             size: "l"
             type: "secondary"
             text: qsTr("Добавить")

@@ -50,7 +50,6 @@ DeviceListPage {
 
     buttons: [
         TextButton {
-            y: (parent.height - height) / 2
             size: "l"
             type: "stroke"
             text: qsTr("Диспетчер печати")
@@ -58,7 +57,6 @@ DeviceListPage {
             onClicked: _view.taskManagerClicked()
         },
         TextButton {
-            y: (parent.height - height) / 2
             size: "l"
             type: "secondary"
             text: qsTr("Добавить")

@@ -36,7 +36,6 @@ DeviceListPage {
 
     buttons: [
         TextButton {
-            y: (parent.height - height) / 2
             size: "l"
             type: "secondary"
             text: qsTr("Добавить")

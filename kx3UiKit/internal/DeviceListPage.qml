@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import kx3UiKit
 
 // Frame of the device lists: a titled panel whose content area holds the list, over a footer
-// band with buttons at its right end.
+// band with buttons, centred in it, at its right end.
 Item {
     id: _page
 
@@ -52,7 +52,7 @@ Item {
             id: _buttons
 
             x: _footer.width - width - DpiSettings.scaling(24)
-            height: _footer.height
+            y: (_footer.height - height) / 2
             spacing: DpiSettings.scaling(24)
         }
     }

@@ -225,6 +225,8 @@ Item {
             compare(Probe.labels(view, "Доступные устройства").length, 1)
             compare(footerButtons(view).length, data.buttons)
             compare(footerButtons(view)[data.buttons - 1].text, "Добавить")
+            for (const button of footerButtons(view))
+                compare(button.mapToItem(view, 0, 0).y + button.height / 2, 700 - 104 / 2, "centred in the footer")
             compare(ItemSearch.findAll(view, item => Probe.isDetailRow(item)).length, 0)
             if (view.count !== undefined)
                 compare(view.count, 0)
