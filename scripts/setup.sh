@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build needs and builds the project (Release) into build/.
+# Installs what the build needs and builds the project (Release) into build/: the given
+# targets, or everything (the program, every test and the benchmarks) when none is given.
 # Idempotent: each step is skipped when its result is already in place.
 set -euo pipefail
 
@@ -44,9 +45,11 @@ configure_and_build() {
     if [ ! -f "$build_dir/CMakeCache.txt" ]; then
         cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
     fi
-    cmake --build "$build_dir" --parallel "$(nproc)"
+    local targets=()
+    for target in "$@"; do targets+=(--target "$target"); done
+    cmake --build "$build_dir" --parallel "$(nproc)" "${targets[@]+"${targets[@]}"}"
 }
 
 install_debian_packages
 install_npm_packages
-configure_and_build
+configure_and_build "$@"
