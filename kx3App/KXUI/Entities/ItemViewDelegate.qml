@@ -31,6 +31,7 @@ Column {
         height: DpiSettings.scaling(20)
         font.pixelSize: DpiSettings.scaling(16)
         color: Theme.colorTextSecondary
+        textFormat: Text.PlainText
         text: _delegate.recipeName !== "" ? _delegate.menuName + ", " + _delegate.recipeName
                                           : _delegate.menuName
     }
@@ -64,6 +65,7 @@ Column {
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: DpiSettings.scaling(12)
                     color: Theme.colorTextPrimary
+                    textFormat: Text.PlainText
                     text: {
                         const change = _chip.modelData || {}
                         const name = change.nomenclature === undefined || change.nomenclature === null

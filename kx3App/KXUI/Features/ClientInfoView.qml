@@ -43,6 +43,7 @@ Column {
             font.pixelSize: DpiSettings.scaling(14)
             font.weight: Font.DemiBold
             color: Theme.colorBrand
+            textFormat: Text.PlainText
             text: _view.clientName + " " + _view.clientLastName
         }
 
@@ -89,6 +90,7 @@ Column {
         font.pixelSize: DpiSettings.scaling(14)
         font.weight: Font.DemiBold
         color: Theme.colorTextPrimary
+        textFormat: Text.PlainText
         text: _view.discountName + " (" + String(_view.discountPercent / 100).substring(0, 5) + " %)"
     }
 }
