@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
+import "internal"
 
 // On-screen typing panel over the whole window: edits a host's field and writes it back on Enter.
 Dialog {
@@ -90,12 +91,8 @@ Dialog {
 
     background: Item {}
 
-    Overlay.modeless: Rectangle {
-        color: "#AA000000"
-
-        DialogBlur {
-            source: _dialog.backgroundItem
-        }
+    Overlay.modeless: BlurredDimmer {
+        source: _dialog.backgroundItem
     }
 
     onTextInputChanged: {

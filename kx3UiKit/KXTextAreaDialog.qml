@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
+import "internal"
 
 Dialog {
     id: _dialog
@@ -20,12 +21,8 @@ Dialog {
     background: Item {}
     header: Item {}
 
-    Overlay.modal: Rectangle {
-        color: "#AA000000"
-
-        DialogBlur {
-            source: _dialog.backgroundItem
-        }
+    Overlay.modal: BlurredDimmer {
+        source: _dialog.backgroundItem
     }
 
     contentItem: Item {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
 import "internal/DateUtils.js" as DateUtils
+import "internal"
 
 // Touch time-of-day field: typed through a mask, or turned on the wheels of a modal popup whose
 // draft takes effect on "Сохранить" only. Only the time of day of currentTime changes.
@@ -78,12 +79,8 @@ KXTextInput {
         dim: true
         closePolicy: Popup.NoAutoClose
 
-        Overlay.modal: Rectangle {
-            color: "#AA000000"
-
-            DialogBlur {
-                source: _root.backgroundItem
-            }
+        Overlay.modal: BlurredDimmer {
+            source: _root.backgroundItem
         }
 
         background: Rectangle {

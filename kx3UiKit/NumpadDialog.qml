@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
+import "internal"
 
 // Modal quantity entry: an amount field over a round-key keypad.
 Dialog {
@@ -41,12 +42,8 @@ Dialog {
     header: Item {}
     background: Item {}
 
-    Overlay.modal: Rectangle {
-        color: "#AA000000"
-
-        DialogBlur {
-            source: _dialog.backgroundItem
-        }
+    Overlay.modal: BlurredDimmer {
+        source: _dialog.backgroundItem
     }
 
     onOpened: _input.resetInput = true

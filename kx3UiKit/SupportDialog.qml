@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
+import "internal"
 
 // The support panel as a modal side panel sliding in at the window's right edge.
 Dialog {
@@ -61,12 +62,9 @@ Dialog {
 
     background: Item {}
 
-    Overlay.modal: Rectangle {
-        color: "#AA000000"
-
-        DialogBlur {
-            source: _dialog.backgroundItem
-        }
+    Overlay.modal: BlurredDimmer {
+        source: _dialog.backgroundItem
+        stretched: true
     }
 
     contentItem: SupportWidget {

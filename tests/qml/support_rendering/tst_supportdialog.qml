@@ -55,6 +55,42 @@ Item {
         }
     }
 
+    // 2-pixel vertical stripes over the whole parent.
+    component Stripes: Row {
+        Repeater {
+            model: 640
+            Rectangle {
+                width: 2
+                height: 800
+                color: index % 2 ? "white" : "black"
+            }
+        }
+    }
+
+    // A page under a header: the window's top and bottom bands lie outside the page.
+    Window {
+        id: _headerWindow
+        width: 1280
+        height: 800
+
+        Stripes {}
+
+        Item {
+            id: _headerPage
+            y: 60
+            width: 1280
+            height: 680
+            clip: true
+
+            Stripes {}
+
+            SupportDialog {
+                id: _headerDialog
+                backgroundItem: _headerPage
+            }
+        }
+    }
+
     // Host double: writes every signal of the dialog to `log`.
     Component {
         id: _hostComponent
@@ -256,6 +292,44 @@ Item {
             verify(tint.r > 0.05 && tint.r < 0.3, "blurred grey under the tint: " + tint)
             Theme.isEnabledEffects = false
             tryVerify(() => stripeContrast() > 0.2, 2000, "blur gone with the effects")
+        }
+
+        function test_blurStretchedOverTheWholeWindow_data() {
+            return [
+                { tag: "header band", y: 30 },
+                { tag: "page", y: 400 },
+                { tag: "band below the page", y: 770 }
+            ]
+        }
+
+        function test_blurStretchedOverTheWholeWindow(data) {
+            Theme.isEnabledEffects = true
+            _headerWindow.show()
+            tryCompare(_headerWindow, "visible", true)
+            _headerDialog.open()
+            tryCompare(_headerDialog, "opened", true)
+            const overlay = _headerDialog.parent
+            let dimmer = null
+            for (let i = 0; i < overlay.children.length; ++i) {
+                const child = overlay.children[i]
+                if (child.color !== undefined && Qt.colorEqual(child.color, "#AA000000"))
+                    dimmer = child
+            }
+            const blur = dimmer.children[0]
+            compare(blur.source, _headerPage)
+            compare(Qt.rect(blur.x, blur.y, blur.width, blur.height), Qt.rect(0, 0, 1280, 800))
+            const contrast = () => {
+                const image = grabImage(_headerWindow.contentItem)
+                let most = 0
+                for (let x = 100; x < 110; ++x)
+                    most = Math.max(most, Math.abs(Qt.color(image.pixel(x, data.y)).r
+                                                   - Qt.color(image.pixel(x + 1, data.y)).r))
+                return most
+            }
+            tryVerify(() => contrast() < 0.05, 2000, "blurred at y " + data.y)
+            _headerDialog.close()
+            tryCompare(_headerDialog, "visible", false)
+            _headerWindow.hide()
         }
 
         function test_noWindowNoBlur() {
