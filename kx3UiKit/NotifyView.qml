@@ -18,21 +18,93 @@ ListView {
         "attention": [Theme.colorOrange, "qrc:/kx3uikit/icons/attention-orange.svg"]
     })
     readonly property ListModel _ownModel: ListModel {}
+    // True while the stamped rows of the own model are in time order, as addNotify appends them;
+    // a change made by anyone else clears it.
+    property bool _inTimeOrder: true
+    property real _newestStamp: 0
+    property bool _appending: false
+
+    readonly property Connections _orderWatch: Connections {
+        target: _view._ownModel
+
+        function onRowsInserted() {
+            if (!_view._appending)
+                _view._inTimeOrder = false
+        }
+        function onRowsMoved() {
+            _view._inTimeOrder = false
+        }
+        function onDataChanged() {
+            _view._inTimeOrder = false
+        }
+    }
 
     function addNotify(type, message) {
         const now = new Date()
-        for (let i = _ownModel.count - 1; i >= 0; --i) {
-            const timestamp = _ownModel.get(i).timestamp
-            if (timestamp && now.getTime() - timestamp > notifyTtlMs)
-                _ownModel.remove(i)
-        }
+        const nowMs = now.getTime()
+        if (_inTimeOrder)
+            _dropExpiredRun(nowMs)
+        else
+            _dropExpiredAnywhere(nowMs)
+        // A clock set back stamps this row earlier than the ones before it.
+        if (nowMs < _newestStamp)
+            _inTimeOrder = false
+        _newestStamp = Math.max(_newestStamp, nowMs)
         let row = NotifyRows.rowFor(type, message, now)
-        row.timestamp = now.getTime()
+        row.timestamp = nowMs
+        _appending = true
         _ownModel.append(row)
+        _appending = false
     }
 
     function stringByType(type) {
         return NotifyRows.stringByType(type)
+    }
+
+    function _isExpired(timestamp, nowMs) {
+        return timestamp && nowMs - timestamp > notifyTtlMs
+    }
+
+    // Rows in time order: the expired ones are the stamped rows before the first fresh one.
+    function _dropExpiredRun(nowMs) {
+        let expired = []
+        for (let i = 0; i < _ownModel.count; ++i) {
+            const timestamp = _ownModel.get(i).timestamp
+            if (_isExpired(timestamp, nowMs))
+                expired.push(i)
+            else if (timestamp)
+                break
+        }
+        // Runs of neighbouring rows go in one removal each, the last run first.
+        let end = expired.length
+        while (end > 0) {
+            let start = end - 1
+            while (start > 0 && expired[start - 1] === expired[start] - 1)
+                --start
+            _ownModel.remove(expired[start], end - start)
+            end = start
+        }
+    }
+
+    // Rows in any order: every row is looked at, and the order of the rows kept is checked again.
+    function _dropExpiredAnywhere(nowMs) {
+        let ordered = true
+        let later = Infinity
+        let newest = 0
+        for (let i = _ownModel.count - 1; i >= 0; --i) {
+            const timestamp = _ownModel.get(i).timestamp
+            if (!timestamp)
+                continue
+            if (nowMs - timestamp > notifyTtlMs) {
+                _ownModel.remove(i)
+                continue
+            }
+            ordered = ordered && timestamp <= later
+            later = timestamp
+            newest = Math.max(newest, timestamp)
+        }
+        _inTimeOrder = ordered
+        _newestStamp = newest
     }
 
     function _styleOf(typeName) {

@@ -164,6 +164,79 @@ Item {
             compare(rowsOf(view), data.kept.concat(["new"]))
         }
 
+        // Rows close to the limit expire while messages are added; rows without a stamp between
+        // them stay.
+        function test_expiryBetweenAdds() {
+            const view = createView()
+            const ttl = view.notifyTtlMs
+            const now = Date.now()
+            const ages = [ttl - 200, null, ttl - 200, ttl - 150, 1000]
+            ages.forEach((age, i) => {
+                let row = { type: "information", text: String(i), date: "00:00" }
+                if (age !== null)
+                    row.timestamp = now - age
+                view.model.append(row)
+            })
+            view.addNotify(0, "a")
+            compare(rowsOf(view), ["0", "1", "2", "3", "4", "a"])
+            wait(400)
+            view.addNotify(0, "b")
+            compare(rowsOf(view), ["1", "4", "a", "b"])
+        }
+
+        // After messages were added in order, a row the host adds or changes expires all the same.
+        function test_expiryAfterHostChanges_data() {
+            const old = Date.now() - 700000
+            return [
+                { tag: "expired row appended", change: model => model.append({ type: "error", text: "old", date: "00:00", timestamp: old }) },
+                { tag: "expired row inserted", change: model => model.insert(1, { type: "error", text: "old", date: "00:00", timestamp: old }) },
+                { tag: "row stamped as expired", change: model => { model.setProperty(1, "timestamp", old); model.setProperty(1, "text", "old") } },
+                { tag: "expired row moved to the end", change: model => {
+                    model.insert(0, { type: "error", text: "old", date: "00:00", timestamp: old })
+                    model.move(0, model.count - 1, 1)
+                } }
+            ]
+        }
+
+        function test_expiryAfterHostChanges(data) {
+            const view = createView()
+            view.addNotify(0, "a")
+            view.addNotify(0, "b")
+            view.addNotify(0, "c")
+            data.change(view.model)
+            const before = rowsOf(view)
+            verify(before.includes("old"))
+            view.addNotify(0, "d")
+            compare(rowsOf(view), before.filter(text => text !== "old").concat(["d"]))
+        }
+
+        // Adding costs the same however many rows the list holds.
+        function test_manyAdds_data() {
+            return [
+                { tag: "empty list", rows: 0 },
+                { tag: "10000 rows", rows: 10000 },
+                { tag: "10000 rows, the first half expired", rows: 10000, expired: 5000 }
+            ]
+        }
+
+        function test_manyAdds(data) {
+            const view = createView()
+            const now = Date.now()
+            const expired = data.expired ?? 0
+            for (let i = 0; i < data.rows; ++i) {
+                const age = i < expired ? 700000 + expired - i : 1000
+                view.model.append({ type: "information", text: "old", date: "00:00", timestamp: now - age })
+            }
+            const started = Date.now()
+            for (let i = 0; i < 10000; ++i)
+                view.addNotify(i % 4, "message " + i)
+            const elapsed = Date.now() - started
+            verify(elapsed < 1000, "10000 adds took " + elapsed + " ms")
+            compare(view.model.count, data.rows - expired + 10000)
+            compare(view.model.get(0).text, data.rows > expired ? "old" : "message 0")
+            compare(view.model.get(view.model.count - 1).text, "message 9999")
+        }
+
         function test_hostModelIsNotWrittenByAddNotify() {
             const view = createView()
             const other = Qt.createQmlObject("import QtQuick; ListModel {}", view)
