@@ -14,7 +14,14 @@ Item {
     property color textColor: Theme.colorTextPrimary
 
     readonly property string _collapseMarker: "..."
+    readonly property real _arrowPadding: DpiSettings.scaling(26)
+    readonly property real _plainPadding: DpiSettings.scaling(8)
     property bool _completed: false
+    // Widths of the crumbs at their natural size, by name: with the arrow, and without it (as the
+    // last crumb or a marker). Kept for the names of the path shown while fonts and paddings stay.
+    property var _measures: ({ key: "", widths: new Map() })
+    // The entries the repeater shows.
+    property var _crumbEntries: []
 
     signal backClicked
     signal categoryClicked(int menuId)
@@ -29,42 +36,119 @@ Item {
         return copy
     }
 
+    // The row is laid out once, for the result: the collapse is worked out from the crumbs'
+    // measured widths, summed in the order the row places them.
     function widthInspect() {
         let shown = showModel
-        let rowWidth = _show(shown)
         lastElide = false
-        if (!(rowWidth > width))
-            return
-        if (shown.length === 3) {
-            shown[1].name = _collapseMarker
-            rowWidth = _show(shown)
-        } else if (shown.length >= 4) {
-            shown[shown.length - 2].name = _collapseMarker
-            // The loop's first check still reads the width of the full path, so one entry always goes.
-            while (rowWidth > width && shown.length > 3) {
-                shown.splice(shown.length - 3, 1)
-                rowWidth = _show(shown)
+        const n = shown.length
+        const names = shown.map(entry => String(entry?.name ?? ""))
+        const widths = _measuredWidths(names)
+        const marker = _collapseMarker
+        const spacing = _row.spacing
+        const barWidth = width
+        const crumbWidth = (name, isLast) => widths.get(name)[name === marker || isLast ? 1 : 0]
+        // From where the row places its first crumb, the row's width with `items` after it.
+        const rowWidthFrom = (offset, items) => {
+            let end = offset
+            for (const item of items) {
+                end += item
+                end += spacing
             }
+            return end > 0 ? end - spacing : 0
         }
-        if (rowWidth > width) {
+        const crumbs = names.map((name, i) => crumbWidth(name, i === n - 1))
+        const start = _rowStart(n)
+        let rowWidth = rowWidthFrom(start, crumbs)
+        if (rowWidth > barWidth && n === 3) {
+            shown[1].name = marker
+            crumbs[1] = crumbWidth(marker, false)
+            rowWidth = rowWidthFrom(start, crumbs)
+        } else if (rowWidth > barWidth && n >= 4) {
+            shown[n - 2].name = marker
+            const tail = [crumbWidth(marker, false), crumbs[n - 1]]
+            // offsets[k]: where the marker stands after the first k crumbs.
+            let offsets = [start]
+            for (let k = 0; k < n - 3; ++k)
+                offsets.push(offsets[k] + crumbs[k] + spacing)
+            // The loop's first check still reads the width of the full path, so one entry always goes.
+            let kept = n - 2
+            while (rowWidth > barWidth && kept > 1) {
+                --kept
+                rowWidth = rowWidthFrom(offsets[kept], tail)
+            }
+            shown.splice(kept, n - 2 - kept)
+            crumbs.splice(kept, n - kept, tail[0], tail[1])
+        }
+        _show(shown)
+        if (rowWidth > barWidth) {
             let crumbsWidth = 0
-            for (let i = 0; i < _crumbs.count - 1; ++i)
-                crumbsWidth += _crumbs.itemAt(i).width
+            for (let i = 0; i < crumbs.length - 1; ++i)
+                crumbsWidth += crumbs[i]
             lastElide = true
-            lastWidth = width - crumbsWidth
+            lastWidth = barWidth - crumbsWidth
         }
+    }
+
+    // Each name's crumb widths, [with the arrow, without it]; names measured before are kept while
+    // the crumbs' fonts and paddings stay.
+    function _measuredWidths(names) {
+        const font = _measure.font
+        const key = JSON.stringify([font.family, font.styleName, font.pixelSize, font.pointSize, font.weight, font.italic,
+                     font.letterSpacing, font.wordSpacing, _measure.leftPadding, _arrowPadding,
+                     _plainPadding])
+        const old = _measures.key === key ? _measures.widths : new Map()
+        let widths = new Map()
+        for (const name of names.concat([_collapseMarker])) {
+            if (!widths.has(name))
+                widths.set(name, old.get(name) ?? _measureName(name))
+        }
+        _measures = { key: key, widths: widths }
+        return widths
+    }
+
+    function _measureName(name) {
+        _measure.text = name
+        _measure.rightPadding = _arrowPadding
+        const arrowed = _measure.implicitWidth
+        _measure.rightPadding = _plainPadding
+        return [arrowed, _measure.implicitWidth]
+    }
+
+    // Where the row places its first crumb, after the root label or the back button, with `count`
+    // crumbs shown.
+    function _rowStart(count) {
+        if (backType === "label") {
+            _measure.text = _rootLabel.text
+            _measure.rightPadding = count > 0 ? DpiSettings.scaling(24) : _plainPadding
+            return _measure.implicitWidth + _row.spacing
+        }
+        return backType === "button" && count > 0 ? _backButton.width + _row.spacing : 0
     }
 
     function _isPath(value) {
         return value !== null && typeof value === "object" && typeof value.length === "number"
     }
 
-    // Shows `list` and returns the row's width, laid out at once.
+    // Shows `list`, laid out at once. Crumbs whose entries equal the ones shown stay as they are.
     function _show(list) {
         showModel = list
-        _crumbs.model = list.slice()
+        if (!_sameEntries(list, _crumbEntries)) {
+            _crumbEntries = list.slice()
+            _crumbs.model = _crumbEntries
+        }
         _row.forceLayout()
-        return _row.width
+    }
+
+    function _sameEntries(list, other) {
+        if (list.length !== other.length)
+            return false
+        for (let i = 0; i < list.length; ++i) {
+            const keys = Object.keys(list[i])
+            if (keys.length !== Object.keys(other[i]).length || keys.some(key => list[i][key] !== other[i][key]))
+                return false
+        }
+        return true
     }
 
     function _refresh() {
@@ -124,6 +208,7 @@ Item {
         spacing: DpiSettings.scaling(2)
 
         CrumbLabel {
+            id: _rootLabel
             objectName: "rootLabel"
             visible: _root.backType === "label"
             showArrow: _crumbs.count > 0
@@ -138,6 +223,7 @@ Item {
         }
 
         ImageButton {
+            id: _backButton
             objectName: "backButton"
             visible: _root.backType === "button" && _crumbs.count > 0
             size: "s"
@@ -161,7 +247,7 @@ Item {
                 readonly property string name: modelData?.name ?? ""
 
                 text: name
-                rightPadding: elided || isLast ? DpiSettings.scaling(8) : DpiSettings.scaling(26)
+                rightPadding: elided || isLast ? _root._plainPadding : _root._arrowPadding
                 showArrow: !elided && !isLast
 
                 MouseArea {
@@ -172,5 +258,12 @@ Item {
                 }
             }
         }
+    }
+
+    // Measures the crumbs' texts for the collapse; never shown.
+    CrumbLabel {
+        id: _measure
+        visible: false
+        showArrow: false
     }
 }

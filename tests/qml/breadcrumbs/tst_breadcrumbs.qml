@@ -48,6 +48,7 @@ Item {
         }
 
         function cleanup() {
+            DpiSettings.parentWidth = 1280
             Theme.theme = "dark"
             _backSpy.clear()
             _categorySpy.clear()
@@ -159,6 +160,67 @@ Item {
                 compare(bar.showModel[0].extra, [0])
                 compare(bar.showModel[bar.showModel.length - 1].id, 100 + data.n - 1)
             }
+        }
+
+        // A long path: the first names again and again, so that `measured` gives every width.
+        function longPath(n) {
+            let list = []
+            for (let i = 0; i < n; ++i)
+                list.push({ name: names[i % names.length], id: i })
+            return list
+        }
+
+        // How many entries before "..." a bar of `width` keeps of `list` (4 entries or more).
+        function keptBefore(list, width) {
+            const last = list[list.length - 1].name
+            for (let k = list.length - 3; k > 1; --k) {
+                const shown = list.slice(0, k).map(entry => entry.name).concat(["M", last])
+                if (measured.row(shown) <= width)
+                    return k
+            }
+            return 1
+        }
+
+        function test_longPath() {
+            const model = longPath(1000)
+            const k = 7
+            const width = measured.row(model.slice(0, k).map(entry => entry.name).concat(["M", model[999].name]))
+            compare(keptBefore(model, width), k)
+            const started = Date.now()
+            const bar = createBar(model, width)
+            const created = Date.now() - started
+            verify(created < 100, "1000 crumbs took " + created + " ms")
+            compare(shownNames(bar), model.slice(0, k).map(entry => entry.name).concat(["...", model[999].name]))
+            compare(bar.showModel.map(entry => entry.id), [0, 1, 2, 3, 4, 5, 6, 998, 999])
+            compare(bar.lastElide, false)
+            compare(rowOf(bar).width, width)
+
+            // One pixel narrower drops one more entry; the change is handled within a frame.
+            const resized = Date.now()
+            _host.width = width - 1
+            const took = Date.now() - resized
+            verify(took < 16, "a 1 px width change took " + took + " ms")
+            compare(shownNames(bar), model.slice(0, k - 1).map(entry => entry.name).concat(["...", model[999].name]))
+            verify(rowOf(bar).width <= width - 1)
+            _host.width = width
+            compare(shownNames(bar).length, k + 2)
+        }
+
+        // Fonts that change without a new path are measured on the next width change: the bar
+        // then shows what a new bar of the same width shows.
+        function test_widthChangeAfterFontChange() {
+            const model = longPath(40)
+            const width = 1200
+            const bar = createBar(model, width)
+            const before = shownNames(bar)
+            DpiSettings.parentWidth = 1024
+            compare(shownNames(bar), before, "a font change alone does not collapse again")
+            _host.width = width - 1
+            const resized = shownNames(bar)
+            verify(resized.length > before.length, "smaller fonts keep more: " + resized.length)
+            const fresh = createBar(model, width - 1)
+            compare(resized, shownNames(fresh))
+            compare(rowOf(bar).width, rowOf(fresh).width)
         }
 
         function test_arrowsAndPaddings() {
