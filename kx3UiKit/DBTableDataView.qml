@@ -14,6 +14,10 @@ Rectangle {
     readonly property real _minimumCellSize: DpiSettings.scaling(10)
     property var _columnWidths: ({})
     property var _rowHeights: ({})
+    readonly property real _cellFontSize: DpiSettings.scaling(14)
+    // At least this much of a cell's text is laid out: characters of a line, and lines.
+    readonly property int _cellColumns: 200
+    readonly property int _cellRows: 10
 
     function _setRowHeight(row, height) {
         _rowHeights[row] = height
@@ -42,13 +46,34 @@ Rectangle {
     }
 
     // JSON (any value, white space around it allowed) is shown highlighted, anything else as it is.
+    // A whole number beyond a double's precision keeps its own digits.
     function _popupContent(text) {
         try {
             const value = JSON.parse(text)
-            return { text: UiUtils.syntaxHighlight(value, Theme.isDark), textFormat: Text.RichText }
+            const exact = Number.isInteger(value) && !Number.isSafeInteger(value) && /^\s*-?\d+\s*$/.test(text)
+            return { text: UiUtils.syntaxHighlight(exact ? text.trim() : value, Theme.isDark), textFormat: Text.RichText }
         } catch (error) {
             return { text: text, textFormat: Text.PlainText }
         }
+    }
+
+    // A cell shows its text centred both ways and cut at its edges, so of a long text only the
+    // middle lines and the middle of each long line can show: the rest is left out, keeping the
+    // middle where it is. Short texts are shown whole.
+    function _cellText(text, width, height) {
+        const columns = Math.max(_cellColumns, Math.ceil(width / 2))
+        if (text.length <= columns)
+            return text
+        const rows = Math.max(_cellRows, Math.ceil(height / _cellFontSize) + 2)
+        let lines = text.split("\n")
+        if (lines.length > rows) {
+            const cut = Math.floor((lines.length - rows) / 2)
+            lines = lines.slice(cut, lines.length - cut)
+        }
+        return lines.map(line => {
+            const cut = Math.floor((line.length - columns) / 2)
+            return cut > 0 ? line.substring(cut, line.length - cut) : line
+        }).join("\n")
     }
 
     color: Theme.colorBackgroundBasic
@@ -143,7 +168,8 @@ Rectangle {
                     id: _popupLabel
                     objectName: "dbtabledataview.popup_label"
                     width: DpiSettings.scaling(350)
-                    wrapMode: Text.WordWrap
+                    // A word wider than the popup (a hash, a link) breaks anywhere.
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                     color: Theme.colorTextPrimary
                 }
             }
@@ -219,12 +245,14 @@ Rectangle {
         delegate: Rectangle {
             id: _cell
 
-            required property var display
+            // Typed as text, so that the model's own value is converted: a var would pass 64-bit
+            // integers through a double.
+            required property string display
             required property int row
             property Popup openPopup: null
 
             function showPopup() {
-                const content = _root._popupContent(_cellLabel.text)
+                const content = _root._popupContent(display)
                 openPopup = _popupComponent.createObject(_cell, content)
                 openPopup.open()
             }
@@ -244,11 +272,11 @@ Rectangle {
             Label {
                 id: _cellLabel
                 anchors.fill: parent
-                text: _cell.display === undefined || _cell.display === null ? "" : String(_cell.display)
+                text: _root._cellText(_cell.display, _cell.width, _cell.height)
                 textFormat: Text.PlainText
                 color: Theme.colorTextPrimary
                 font.weight: Font.Normal
-                font.pixelSize: DpiSettings.scaling(14)
+                font.pixelSize: _root._cellFontSize
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 leftPadding: 2

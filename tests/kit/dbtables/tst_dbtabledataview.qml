@@ -214,6 +214,86 @@ Item {
             verify(label.lineCount >= 1)
         }
 
+        // Whole numbers beyond a double's precision show their own digits, in the grid and the popup.
+        function test_wholeNumbers_data() {
+            return [
+                { tag: "2^53 + 1", value: "9007199254740993" },
+                { tag: "largest", value: "9223372036854775807" },
+                { tag: "smallest", value: "-9223372036854775808" },
+                { tag: "small", value: "42" }
+            ]
+        }
+
+        function test_wholeNumbers(data) {
+            bind("SELECT " + data.value + " AS value")
+            compare(cellText(0, 0), data.value)
+            mouseDoubleClickSequence(cell(0, 0), 20, 20)
+            const popup = cell(0, 0).openPopup
+            verify(popup)
+            const label = findChild(popup.contentItem, "dbtabledataview.popup_label")
+            compare(label.textFormat, Text.RichText)
+            compare(label.text.replace(/<[^>]*>/g, ""), data.value)
+        }
+
+        // A cell lays out only what it can show: the middle of a long line, the middle lines of many.
+        function test_hugeCell_data() {
+            let lines = []
+            let numbers = []
+            for (let i = 0; i <= 100000; ++i) {
+                lines.push("line " + i)
+                numbers.push(String(i).padStart(9, "0"))
+            }
+            return [
+                { tag: "one line of 1 MB", value: numbers.join(";"), middle: "000050000" },
+                { tag: "100001 lines", value: lines.join("\n"), middle: "line 50000" }
+            ]
+        }
+
+        function test_hugeCell(data) {
+            const name = sqlFixture.createTextTable([data.value])
+            verify(name !== "")
+            gc()
+            const before = sqlFixture.residentKb()
+            bind("SELECT value FROM " + name)
+            const shown = cellText(0, 0)
+            verify(shown.length < 5000, shown.length + " characters laid out")
+            const grown = sqlFixture.residentKb() - before
+            verify(grown < 50 * 1024, "memory grew by " + grown + " KiB")
+            // The excerpt stands where it stood in the whole text: as much left out before as after.
+            const shownLines = shown.split("\n")
+            const lines = data.value.split("\n")
+            const firstLine = lines.length === 1 ? 0 : lines.indexOf(shownLines[0])
+            verify(firstLine >= 0)
+            compare(firstLine, lines.length - firstLine - shownLines.length, "middle lines")
+            const line = lines[firstLine]
+            const at = line.indexOf(shownLines[0])
+            verify(at >= 0 && Math.abs(at - (line.length - at - shownLines[0].length)) <= 1, "middle of the line")
+            verify(shown.indexOf(data.middle) >= 0)
+        }
+
+        function test_popupHasTheWholeValue() {
+            const value = "abcdefghij".repeat(2000)
+            const label = openPopupOf([value], 0)
+            verify(cellText(0, 0).length < value.length)
+            compare(label.textFormat, Text.PlainText)
+            compare(label.text, value)
+        }
+
+        // A word wider than the popup wraps anywhere, a sentence at its spaces.
+        function test_popupWrap_data() {
+            return [
+                { tag: "hash", value: "0123456789abcdef".repeat(8) },
+                { tag: "link", value: "https://example.com/" + "path/".repeat(30) + "?q=1" },
+                { tag: "words", value: "word ".repeat(40).trim() }
+            ]
+        }
+
+        function test_popupWrap(data) {
+            const label = openPopupOf([data.value], 0)
+            verify(label.lineCount > 1, label.lineCount + " lines")
+            verify(label.contentWidth <= 350, "as wide as the popup: " + label.contentWidth)
+        }
+
         function test_moveToFirst() {
             bind("SELECT * FROM items ORDER BY id")
             view.width = 300
