@@ -3,10 +3,12 @@
 MoneyFormatter::MoneyFormatter(QObject *parent)
     : QObject(parent) {}
 
-QString MoneyFormatter::formatMoney(int value) const {
+QString MoneyFormatter::formatMoney(qint64 value) const {
     const bool negative = value < 0;
-    const qint64 magnitude = negative ? -static_cast<qint64>(value) : static_cast<qint64>(value);
-    const qint64 cents = magnitude % 100;
+    // Unsigned, so that the most negative value has its magnitude too.
+    const quint64 magnitude =
+        negative ? 0 - static_cast<quint64>(value) : static_cast<quint64>(value);
+    const quint64 cents = magnitude % 100;
 
     QString units = QString::number(magnitude / 100);
     for (qsizetype pos = units.size() - 3; pos > 0; pos -= 3)

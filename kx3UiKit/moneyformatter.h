@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// Money text of an amount in minor units: "-1 234,56".
+// Money text of an amount in minor units: "-1 234,56". Takes 64-bit amounts; an int converts.
 class MoneyFormatter : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -14,5 +14,5 @@ public:
     explicit MoneyFormatter(QObject *parent = nullptr);
 
 public slots:
-    QString formatMoney(int value) const;
+    QString formatMoney(qint64 value) const;
 };

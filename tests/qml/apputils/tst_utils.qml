@@ -37,9 +37,10 @@ TestCase {
         compare(Utils.fractionalCount, 2)
     }
 
-    // The kit's formatter gives the same text over the 31-bit range.
+    // The kit's formatter gives the same text for every whole amount up to 2^53.
     function test_sameAsKit_data() {
-        return [0, 7, 99, 1000, 123456, -150, 2147483647, -2147483647, 1000000].map(
+        return [0, 7, 99, 1000, 123456, -150, 2147483647, -2147483647, 1000000,
+                -2147483648, 2147483648, -2147483649, 9007199254740992, -9007199254740992].map(
                     m => ({ tag: String(m), money: m }))
     }
 

@@ -26,7 +26,13 @@ TestCase {
             { tag: "second group", value: 100000000, text: "1 000 000,00" },
             { tag: "int max", value: 2147483647, text: "21 474 836,47" },
             { tag: "int min", value: -2147483648, text: "-21 474 836,48" },
-            { tag: "int min plus one", value: -2147483647, text: "-21 474 836,47" }
+            { tag: "int min plus one", value: -2147483647, text: "-21 474 836,47" },
+            // Amounts past the 32-bit range keep their value.
+            { tag: "2^31", value: 2147483648, text: "21 474 836,48" },
+            { tag: "int min minus one", value: -2147483649, text: "-21 474 836,49" },
+            { tag: "2^32", value: 4294967296, text: "42 949 672,96" },
+            { tag: "2^53", value: 9007199254740992, text: "90 071 992 547 409,92" },
+            { tag: "minus 2^53", value: -9007199254740992, text: "-90 071 992 547 409,92" }
         ]
     }
 
