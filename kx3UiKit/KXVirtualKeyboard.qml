@@ -141,6 +141,7 @@ Item {
 
             KeyboardDeleteKey {
                 objectName: "keyboard.delete"
+                target: _keyboard.textInput
                 width: 1.3 * _keyboard.wrem
                 height: _keyboard.hrem
                 onDeleteRequested: _keyboard.pressRemoveKyeboard()

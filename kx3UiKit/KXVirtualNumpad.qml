@@ -76,6 +76,7 @@ Item {
 
             KeyboardDeleteKey {
                 objectName: "numpad.delete"
+                target: _numpad.textInput
                 width: _numpad.wrem
                 height: _numpad.hrem
                 onDeleteRequested: _numpad.pressRemoveKyeboard()

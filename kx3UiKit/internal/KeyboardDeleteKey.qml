@@ -1,9 +1,13 @@
 import QtQuick
 import kx3UiKit
 
-// Delete key of the on-screen pads: deletes on the press, then every 50 ms once held.
+// Delete key of the on-screen pads: deletes on the press, then every 50 ms once held, while
+// the pad has a text object to delete from.
 KXKeyboardButton {
     id: _key
+
+    // The pad's text object; the repeat ends when the host takes it away or destroys it.
+    required property var target
 
     signal deleteRequested
 
@@ -20,7 +24,12 @@ KXKeyboardButton {
         id: _repeat
         interval: 50
         repeat: true
-        onTriggered: _key.deleteRequested()
+        onTriggered: {
+            if (_key.target)
+                _key.deleteRequested()
+            else
+                stop()
+        }
     }
 
     // Watches the press without taking it: when another item takes the press over, the key

@@ -11,8 +11,10 @@ function isLowSurrogate(code) {
 }
 
 // Removes the character before position from target's text, a surrogate pair as one, and
-// puts the cursor where that character began. Does nothing at position 0.
+// puts the cursor where that character began. Does nothing at position 0 or without a target.
 function removeBefore(target, position) {
+    if (!target)
+        return
     const text = target.text
     const end = Math.min(position, text.length)
     if (end <= 0)

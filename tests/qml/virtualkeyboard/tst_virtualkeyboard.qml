@@ -46,6 +46,53 @@ Item {
         }
     }
 
+    // A host whose target the keyboard or the digit pad types into, and which it may destroy.
+    Component {
+        id: _padHostComponent
+
+        Item {
+            id: _padHost
+
+            property bool numpad: false
+            property Item target: null
+            readonly property Item pad: _padLoader.item
+
+            width: 1200
+            height: 700
+
+            Loader {
+                id: _padLoader
+                y: 400
+                width: _padHost.width
+                sourceComponent: _padHost.numpad ? _numpadPad : _keyboardPad
+            }
+
+            Component {
+                id: _keyboardPad
+                KXVirtualKeyboard {
+                    textInput: _padHost.target
+                    cursorPosition: _padHost.target ? _padHost.target.cursorPosition : 0
+                }
+            }
+
+            Component {
+                id: _numpadPad
+                KXVirtualNumpad {
+                    textInput: _padHost.target
+                    cursorPosition: _padHost.target ? _padHost.target.cursorPosition : 0
+                }
+            }
+        }
+    }
+
+    Component {
+        id: _targetComponent
+        TextField {
+            width: 400
+            height: 40
+        }
+    }
+
     TestCase {
         id: _case
         name: "KXVirtualKeyboard"
@@ -454,6 +501,40 @@ Item {
             wait(200)
             compare(host.target.text.length, left, "and does not come back")
             mouseRelease(del)
+        }
+
+        // The host destroys the target while delete is held: the repeat ends, quietly, and a
+        // new target is left alone until the next press.
+        function test_deleteHoldEndsWhenTheTargetGoes_data() {
+            return [
+                { tag: "keyboard", numpad: false, key: "keyboard.delete" },
+                { tag: "digit pad", numpad: true, key: "numpad.delete" }
+            ]
+        }
+
+        function test_deleteHoldEndsWhenTheTargetGoes(data) {
+            failOnWarning(/.*/)
+            const padHost = createTemporaryObject(_padHostComponent, _root, { numpad: data.numpad })
+            const text = "abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz"
+            const first = _targetComponent.createObject(padHost, { text: text })
+            first.cursorPosition = text.length
+            padHost.target = first
+            waitForRendering(padHost)
+            const del = findChild(padHost.pad, data.key)
+            verify(del)
+            mousePress(del)
+            tryVerify(() => first.text.length < text.length - 2, 2000, "repeating")
+            first.destroy()
+            tryCompare(padHost, "target", null)
+            wait(300)
+            const second = createTemporaryObject(_targetComponent, padHost, { text: "xyz" })
+            second.cursorPosition = 3
+            padHost.target = second
+            wait(300)
+            compare(second.text, "xyz", "the repeat ended with the first target")
+            mouseRelease(del)
+            mouseClick(del)
+            compare(second.text, "xy", "the next press deletes again")
         }
 
         function touchPress(item) {
