@@ -56,10 +56,12 @@ Popup {
 
             required property var modelData
 
+            // A host's null row keeps its place and shows nothing.
+            visible: !!modelData
             width: ListView.view.width
             height: _popup._rowHeight
             leftPadding: DpiSettings.scaling(8)
-            text: modelData.title
+            text: modelData ? modelData.title : ""
             textFormat: Text.PlainText
             verticalAlignment: Text.AlignVCenter
             color: _rowArea.containsPress ? "#4389CB" : "#FFFFFF"

@@ -15,11 +15,10 @@ Row {
 
     function addLetter(letter) {
         if (password.length < length) {
-            let entries = model.slice()
-            if (password !== "" && entries.length > 0) {
-                const last = entries[entries.length - 1]
+            let entries = _entries().slice()
+            const last = entries[entries.length - 1]
+            if (password !== "" && last)
                 entries[entries.length - 1] = { letter: last.letter, isNew: false }
-            }
             entries.push({ letter: String(letter), isNew: true })
             password = password + String(letter)
             model = entries
@@ -29,11 +28,13 @@ Row {
     }
 
     function popLetter() {
-        if (model.length === 0)
+        const entries = _entries()
+        if (entries.length === 0)
             return
-        const last = model[model.length - 1]
-        password = password.slice(0, Math.max(0, password.length - last.letter.length))
-        model = model.slice(0, model.length - 1)
+        const last = entries[entries.length - 1]
+        const letterLength = last ? String(last.letter).length : 1
+        password = password.slice(0, Math.max(0, password.length - letterLength))
+        model = entries.slice(0, entries.length - 1)
     }
 
     function reset() {
@@ -45,10 +46,21 @@ Row {
         return password.length === length
     }
 
+    // The entries as a list: a host's null model counts as empty, a null entry shows nothing.
+    function _entries() {
+        return model ? model : []
+    }
+
+    function _entryAt(index) {
+        const entries = _entries()
+        return index < entries.length && entries[index] ? entries[index] : null
+    }
+
     function _maskEntry(index) {
-        if (index >= model.length || !model[index].isNew)
+        const entry = _entryAt(index)
+        if (!entry || !entry.isNew)
             return
-        model = model.map((entry, i) => i === index ? { letter: entry.letter, isNew: false } : entry)
+        model = _entries().map((other, i) => i === index ? { letter: entry.letter, isNew: false } : other)
     }
 
     spacing: DpiSettings.scaling(16)
@@ -60,7 +72,7 @@ Row {
             id: _cell
 
             required property int index
-            readonly property var entry: index < _root.model.length ? _root.model[index] : null
+            readonly property var entry: _root._entryAt(index)
             readonly property bool isNext: _root.password !== "" && index === _root.password.length
 
             width: DpiSettings.scaling(42)

@@ -57,6 +57,8 @@ Rectangle {
 
             required property var modelData
 
+            // A host's null row keeps its place and shows nothing.
+            visible: !!modelData
             width: ListView.view.width
             height: DpiSettings.scaling(40)
 
@@ -65,10 +67,10 @@ Rectangle {
                 width: _row.width - DpiSettings.scaling(24)
                 height: DpiSettings.scaling(40)
                 padding: 0
-                text: _row.modelData.name
+                text: _row.modelData ? _row.modelData.name : ""
                 font.pixelSize: DpiSettings.fontScaling(16)
                 font.weight: Font.Normal
-                checked: _root.action === _row.modelData.action
+                checked: !!_row.modelData && _root.action === _row.modelData.action
                 onClicked: _root.action = _row.modelData.action
             }
 

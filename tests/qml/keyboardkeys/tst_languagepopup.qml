@@ -196,6 +196,36 @@ Item {
             compare(popup.width, 150)
         }
 
+        // A host's null row keeps its place, shows nothing and the other rows still work.
+        function test_nullRow_data() {
+            const ru = _root.languages[0]
+            const en = _root.languages[1]
+            return [
+                { tag: "first", model: [null, ru, en], pick: 2, code: "en-US" },
+                { tag: "middle", model: [ru, null, en], pick: 2, code: "en-US" },
+                { tag: "last", model: [ru, en, null], pick: 0, code: "ru-RU" }
+            ]
+        }
+
+        function test_nullRow(data) {
+            failOnWarning(/.*/)
+            let codes = []
+            const popup = createTemporaryObject(_popupComponent, _root, { model: data.model, x: 20, y: 20 })
+            popup.clicked.connect(code => codes.push(code))
+            popup.open()
+            tryCompare(popup, "opened", true)
+            compare(popup.height, 75)
+            for (let i = 0; i < data.model.length; ++i) {
+                const label = row(popup, i)
+                compare(label.visible, data.model[i] !== null, "row " + i)
+                compare(label.y, 25 * i)
+                if (data.model[i])
+                    compare(label.text, data.model[i].title)
+            }
+            mouseClick(row(popup, data.pick), 20, 12)
+            compare(codes, [data.code])
+        }
+
         function test_shadowFollowsEffects() {
             verify(!_popup.background.layer.enabled)
             Theme.isEnabledEffects = true

@@ -121,6 +121,31 @@ Item {
             compare(_selectedSpy.signalArguments[0][0], "ru")
         }
 
+        // A host's null row keeps its place and shows nothing; the others mark and save as usual.
+        function test_nullRows_data() {
+            const l = _root.languages
+            return [
+                { tag: "first", model: [null, l[0], l[1]], action: "ru", marks: [false, true, false], pick: 2, saved: "en" },
+                { tag: "middle", model: [l[0], null, l[2]], action: "kk", marks: [false, false, true], pick: 0, saved: "ru" },
+                { tag: "only", model: [null], action: "ru", marks: [false], pick: -1, saved: "ru" }
+            ]
+        }
+
+        function test_nullRows(data) {
+            failOnWarning(/.*/)
+            const page = createPage({ model: data.model, action: data.action })
+            tryCompare(list(page), "count", data.model.length)
+            compare(marks(page), data.marks)
+            for (let i = 0; i < data.model.length; ++i) {
+                compare(list(page).itemAtIndex(i).visible, data.model[i] !== null, "row " + i)
+                compare(list(page).itemAtIndex(i).y, 40 * i)
+            }
+            if (data.pick >= 0)
+                mouseClick(radio(page, data.pick))
+            save(page)
+            compare(_selectedSpy.signalArguments[0][0], data.saved)
+        }
+
         function test_sameActionTwice() {
             const page = createPage({ model: [{ name: "Русский", action: "ru" }, { name: "Russian", action: "ru" }],
                                       action: "ru" })

@@ -151,6 +151,37 @@ Item {
             compare(borders(otp), [0, 0, 0, 0])
         }
 
+        // A host's null model counts as an empty code, a null entry as an empty cell.
+        function test_nullModel_data() {
+            const masked = { letter: "5", isNew: false }
+            return [
+                { tag: "null", model: null, password: "", shown: ["", "", "", ""], added: ["1", "", "", ""] },
+                { tag: "undefined", model: undefined, password: "", shown: ["", "", "", ""], added: ["1", "", "", ""] },
+                { tag: "null entry", model: [null], password: "x", shown: ["", "", "", ""], added: ["", "1", "", ""] },
+                { tag: "null entry before a letter", model: [null, masked], password: "x5", shown: ["", "•", "", ""], added: ["", "•", "1", ""] }
+            ]
+        }
+
+        function test_nullModel(data) {
+            failOnWarning(/.*/)
+            const otp = createOtp({ maskInterval: 50, password: data.password })
+            otp.model = data.model
+            compare(texts(otp), data.shown)
+            if (!data.model) {
+                otp.popLetter()
+                compare(otp.password, "", "nothing to pop")
+            }
+            otp.addLetter(1)
+            compare(texts(otp), data.added)
+            const added = data.added.indexOf("1")
+            tryCompare(cells(otp)[added], "text", "•", 300)
+            for (let i = 0; i < 4; ++i)
+                otp.popLetter()
+            compare(otp.password, "")
+            compare(otp.model.length, 0)
+            compare(texts(otp), ["", "", "", ""])
+        }
+
         function test_resetStopsMasking() {
             const otp = createOtp({ maskInterval: 200 })
             otp.addLetter(1)
