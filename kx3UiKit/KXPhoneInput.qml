@@ -50,8 +50,9 @@ KXTextInput {
         return text.replace(/[-()]/g, "")
     }
 
+    // A host's null or missing row counts as no row.
     function _hasRow(row) {
-        return Array.isArray(model) && row < model.length && model[row] !== undefined
+        return Array.isArray(model) && row < model.length && !!model[row]
     }
 
     function _flagOf(row) {
@@ -71,6 +72,27 @@ KXTextInput {
             text = formatted
     }
 
+    // A pasted text that is a number of its own: a "+" and a calling code the field groups, or a
+    // national 8 or 7 and ten digits. It takes the field's place instead of joining its text.
+    function _isWholeNumber(pasted) {
+        const compact = String(pasted).replace(/[\s().-]/g, "")
+        return /^[78][0-9]{10}$/.test(compact) || /^\+(?:7|37[45])[0-9]*$/.test(compact)
+    }
+
+    function _clipboardText() {
+        _clipboard.clear()
+        _clipboard.paste()
+        const pasted = _clipboard.text
+        _clipboard.clear()
+        return pasted
+    }
+
+    function _paste() {
+        if (_isWholeNumber(_clipboardText()))
+            textField.selectAll()
+        textField.paste()
+    }
+
     function _choose(row) {
         _view.currentIndex = row
         reset()
@@ -86,9 +108,11 @@ KXTextInput {
     textField.inputMethodHints: Qt.ImhDigitsOnly
     textField.leftPadding: DpiSettings.scaling(60)
     // The field itself keeps no maximumLength: it would cut a text set from code before the
-    // rewriting sees it. User edits past 17 characters are refused instead.
+    // rewriting sees it. The 17 characters are judged on the rewritten edit instead: a grouping
+    // holds 17 characters with 12 digits, so an edit with more digits is refused, whatever else
+    // it carries (spaces, brackets, dashes of a pasted number).
     textField.validator: RegularExpressionValidator {
-        regularExpression: /.{0,17}/
+        regularExpression: /[^0-9]*(?:[0-9][^0-9]*){0,12}/
     }
 
     beforeComponent: Component {
@@ -125,6 +149,23 @@ KXTextInput {
     onAfterIconClicked: reset()
     onBeforeIconClicked: _popup.open()
 
+    Connections {
+        target: _root.textField.Keys
+
+        function onPressed(event) {
+            if (!event.matches(StandardKey.Paste))
+                return
+            event.accepted = true
+            _root._paste()
+        }
+    }
+
+    // Reads the clipboard, which QML offers only through a text item's paste.
+    TextInput {
+        id: _clipboard
+        visible: false
+    }
+
     Popup {
         id: _popup
 
@@ -156,9 +197,11 @@ KXTextInput {
                 required property int index
                 required property var modelData
 
+                // A host's null row keeps its place and shows nothing.
+                visible: !!modelData
                 width: ListView.view.width
                 height: DpiSettings.scaling(40)
-                text: modelData.country + " " + modelData.code
+                text: modelData ? modelData.country + " " + modelData.code : ""
                 textFormat: Text.PlainText
                 color: Theme.colorTextPrimary
                 font.pixelSize: 16
@@ -174,7 +217,7 @@ KXTextInput {
                     y: DpiSettings.scaling(8)
                     width: DpiSettings.scaling(30)
                     height: DpiSettings.scaling(26)
-                    source: _root._flagFolder + _row.modelData.flag
+                    source: _row.modelData ? _root._flagFolder + _row.modelData.flag : ""
                 }
 
                 MouseArea {

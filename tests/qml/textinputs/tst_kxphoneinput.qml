@@ -57,12 +57,15 @@ Item {
                 keyClick(ch)
         }
 
-        function paste(phone, text) {
+        // Copies text to the clipboard and pastes it with the paste key over the field's range
+        // from..to (both at the end of the text when left out).
+        function paste(phone, text, from, to) {
             _clipboardSource.text = text
             _clipboardSource.selectAll()
             _clipboardSource.copy()
             phone.textField.forceActiveFocus()
-            phone.textField.cursorPosition = phone.text.length
+            const end = phone.text.length
+            phone.textField.select(from === undefined ? end : from, to === undefined ? end : to)
             keySequence(StandardKey.Paste)
         }
 
@@ -126,6 +129,59 @@ Item {
             compare(row(phone), data.row)
             compare(phone.currentFlag, _root.flags + data.flag)
             compare(phone.textField.cursorPosition, phone.text.length)
+        }
+
+        // A number pasted into the empty field, into the opening "+7" or over a selection: the
+        // limit is judged on the rewritten text, and a whole number takes the field's place.
+        function test_pasteNumber_data() {
+            const full = "+7(916)123-45-67"
+            return [
+                { tag: "spaces into +7", start: "+7", input: "+7 (916) 123-45-67", text: full, row: 0 },
+                { tag: "spaces into empty", start: "", input: "+7 (916) 123-45-67", text: full, row: 0 },
+                { tag: "national 8 into +7", start: "+7", input: "89161234567", text: full, row: 0 },
+                { tag: "+7 digits into +7", start: "+7", input: "+79161234567", text: full, row: 0 },
+                { tag: "national 7 into +7", start: "+7", input: "79161234567", text: full, row: 0 },
+                { tag: "8 with brackets into empty", start: "", input: "8 (916) 123-45-67", text: full, row: 0 },
+                { tag: "8 with spaces into +7", start: "+7", input: "8 916 123 45 67", text: full, row: 0 },
+                { tag: "wide spacing into +7", start: "+7", input: "  +7  (916)  123 - 45 - 67  ", text: full, row: 0 },
+                { tag: "dots into +7", start: "+7", input: "8.916.123.45.67", text: full, row: 0 },
+                { tag: "national part after +7", start: "+7", input: " (916) 123-45-67", text: full, row: 0 },
+                { tag: "national part into +7(9", start: "+7(9", input: "16) 123-45-67", text: full, row: 0 },
+                { tag: "Belarus into +7", start: "+7", input: "+375 (29) 123-45-67", text: "+375(29)123-45-67", row: 2 },
+                { tag: "Armenia into empty", start: "", input: "+374 29 123 45 67", text: "+374(29)123-45-67", row: 1 },
+                { tag: "over the whole text", start: "+375(29)123-45-67", from: 0, input: "8 (916) 123-45-67", text: full, row: 0 },
+                { tag: "over the national part", start: "+7(999)765-43-21", from: 2, input: "89161234567", text: full, row: 0 },
+                { tag: "over the area code", start: "+7(999)123-45-67", from: 3, to: 6, input: "916", text: full, row: 0, cursor: 6 },
+                { tag: "+7 with spaces over the middle", start: "+375(29)123-45-67", from: 5, to: 9, input: "+7 916 123 45 67", text: full, row: 0 }
+            ]
+        }
+
+        function test_pasteNumber(data) {
+            const phone = createPhone()
+            phone.text = data.start
+            paste(phone, data.input, data.from, data.to)
+            compare(phone.text, data.text)
+            compare(row(phone), data.row)
+            verify(phone.isValid())
+            // The caret ends the text after a rewrite; a paste needing none leaves it after the paste.
+            compare(phone.textField.cursorPosition, data.cursor === undefined ? phone.text.length : data.cursor)
+        }
+
+        // A paste whose digits the grouping cannot hold in 17 characters is refused.
+        function test_pasteRefused_data() {
+            return [
+                { tag: "too many digits after +7(916)123", start: "+7(916)123", input: "4567 8901" },
+                { tag: "digits into a full number", start: "+375(29)123-45-67", input: "45 67" },
+                { tag: "over-long number", start: "+7", input: "+7 916 123 45 67 890" }
+            ]
+        }
+
+        function test_pasteRefused(data) {
+            const phone = createPhone()
+            phone.text = data.start
+            const before = phone.text
+            paste(phone, data.input)
+            compare(phone.text, before)
         }
 
         function test_editing_data() {
@@ -288,6 +344,47 @@ Item {
             compare(phone.text, data.text)
             compare(row(phone), data.row)
             compare(phone.currentFlag, _root.flags + data.flag)
+        }
+
+        // Null rows of the host's list show nothing and count as missing countries.
+        function test_nullRows_data() {
+            const c = _root.countries
+            return [
+                { tag: "Armenia null", model: [c[0], null, c[2], c[3]], input: "37429", text: "+374(29", row: 0, flag: "ru.svg", pick: 3 },
+                { tag: "Belarus null", model: [c[0], c[1], null], input: "375291234567", text: "+375(29)123-45-67", row: 0, flag: "ru.svg", pick: 1 },
+                { tag: "Russia null", model: [null, c[1], c[2]], input: "+374291234567", text: "+374(29)123-45-67", row: 1, flag: "am.svg", pick: 2 },
+                { tag: "Russia null, deleting back", model: [null, c[1], c[2]], input: "+3742", back: 5, text: "+", row: 1, flag: "am.svg", pick: 2 }
+            ]
+        }
+
+        function test_nullRows(data) {
+            failOnWarning(/.*/)
+            const phone = createPhone(data.model)
+            phone.text = data.input
+            if (data.back) {
+                phone.textField.forceActiveFocus()
+                phone.textField.cursorPosition = phone.text.length
+                for (let i = 0; i < data.back; ++i)
+                    keyClick(Qt.Key_Backspace)
+            }
+            compare(phone.text, data.text)
+            compare(row(phone), data.row)
+            compare(phone.currentFlag, _root.flags + data.flag)
+
+            mouseClick(findChild(phone, "kxphoneinput.country_selector"))
+            const list = findChild(phone, "kxphoneinput.country_list")
+            tryCompare(list, "visible", true)
+            waitForRendering(list)
+            for (let i = 0; i < data.model.length; ++i) {
+                const item = list.itemAtIndex(i)
+                verify(item)
+                compare(item.visible, data.model[i] !== null, "row " + i)
+                if (data.model[i])
+                    compare(item.text, data.model[i].country + " " + data.model[i].code)
+            }
+            mouseClick(list.itemAtIndex(data.pick))
+            compare(row(phone), data.pick)
+            compare(phone.currentFlag, _root.flags + data.model[data.pick].flag)
         }
 
         function test_userEditStillClearsError() {
