@@ -69,7 +69,8 @@ Popup {
     onCurrentDateChanged: _showCurrentDate()
     // The first date may arrive before time mode is on: show both as they stand at creation.
     Component.onCompleted: _showCurrentDate()
-    onOpened: _calendar.currentDate = currentDate
+    // Before the first frame: the calendar's own picks and grids may have moved it meanwhile.
+    onAboutToShow: _calendar.currentDate = currentDate
 
     KXCalendar {
         id: _calendar

@@ -123,9 +123,10 @@ KXTextInput {
             color: Theme.colorBackgroundPrimary
         }
 
-        onAboutToShow: _root._refreshToday()
-        // Each opening starts from the field's date: browsing, selection and page.
-        onOpened: {
+        // Each opening starts from the field's date: browsing, selection and page, set before
+        // the first frame.
+        onAboutToShow: {
+            _root._refreshToday()
             _calendar.currentDate = _root.currentDate
             _calendar.selectedDate = _root.currentDate
             _calendar.openPage(_root.currentDate)

@@ -251,11 +251,19 @@ Loader {
                 onCurrentIndexChanged: {
                     if (pageCount >= 0 && count !== pageCount) {
                         // A new page count puts a list back on its first page: the calendar keeps
-                        // its page, and the list returns to it once the new model is laid out.
+                        // its page, and the list returns to it once the new model is laid out;
+                        // a hidden list at once, or its first frame would show the first page.
                         pageCount = count
-                        _restoreTimer.restart()
+                        if (visible)
+                            _restoreTimer.restart()
+                        else
+                            restorePage()
                         return
                     }
+                    // A hidden list is laid out only when shown, and would draw its old page in
+                    // the first frame: it takes its place now.
+                    if (!visible)
+                        positionViewAtIndex(currentIndex, ListView.Beginning)
                     _loader.currentIndex = currentIndex
                     if (currentIndex < prevIndex)
                         _loader.prevMonth()

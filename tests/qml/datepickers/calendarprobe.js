@@ -61,3 +61,23 @@ function settled(list) {
     return list && list.currentItem && Math.abs(list.currentItem.x - list.contentX) < 0.5
             && !list.moving
 }
+
+// The index of the month page in the middle of the day list's view; -1 where no page is.
+function pageInView(list) {
+    return list.indexAt(list.contentX + list.width / 2, list.contentY + list.height / 2)
+}
+
+// Runs open() and gives the month page the day list shows in the first frame drawn while the
+// popup is visible: what the user sees first, not what the list settles on later.
+function pageInFirstFrame(testCase, window, popup, list, open) {
+    let page = null
+    const record = () => {
+        if (page === null && popup.visible)
+            page = pageInView(list)
+    }
+    window.afterSynchronizing.connect(record)
+    open()
+    testCase.tryVerify(() => page !== null, 2000, "no frame drawn with the popup visible")
+    window.afterSynchronizing.disconnect(record)
+    return page
+}

@@ -315,6 +315,44 @@ Item {
             compare(field.currentDate.getTime(), new Date(2022, 10, 5, 11, 45).getTime())
         }
 
+        function test_firstFrameShowsFieldMonth_data() {
+            return [
+                { tag: "first opening", expected: [2024, 2] },
+                { tag: "sized after creation", sizedLater: true, expected: [2024, 2] },
+                { tag: "months added since the last check", staleToday: true, expected: [2024, 2] },
+                { tag: "after a pick", pick: true, expected: [2024, 2] },
+                { tag: "typed after a pick", pick: true, typed: "05.11.2022", expected: [2022, 10] }
+            ]
+        }
+
+        // From its first frame on the popup shows the field's month, never page 0 or an older page.
+        function test_firstFrameShowsFieldMonth(data) {
+            const field = createField(data.sizedLater ? { currentDate: new Date(2024, 2, 15), width: 0 }
+                                                      : { currentDate: new Date(2024, 2, 15) })
+            const list = Probe.dayList(calendarOf(field))
+            if (data.sizedLater) {
+                // As a layout sizes it: the calendar gets its pages while its popup is hidden.
+                field.width = 300
+                tryVerify(() => list.count > 0 && list.currentIndex === calendarOf(field).currentIndex)
+            }
+            if (data.pick) {
+                const calendar = openPopup(field)
+                mouseClick(Probe.dayCell(calendar, 2024, 2, 20))
+                tryCompare(field.calendarPopup, "visible", false)
+            }
+            if (data.typed)
+                typeMasked(field, data.typed)
+            if (data.staleToday) {
+                // Today read last two months ago: the opening adds the months since.
+                const now = new Date()
+                field._today = new Date(now.getFullYear(), now.getMonth() - 2, 1, 12)
+                tryVerify(() => list.currentIndex === calendarOf(field).currentIndex && Probe.settled(list))
+            }
+            const page = Probe.pageInFirstFrame(_case, _root.Window.window, field.calendarPopup, list,
+                                                () => clickIcon(field))
+            compare(page, (data.expected[0] - 1900) * 12 + data.expected[1] - 1)
+        }
+
         function test_hostDateFollowedByPopup() {
             const field = createField({ currentDate: new Date(2024, 2, 15) })
             const calendar = openPopup(field)

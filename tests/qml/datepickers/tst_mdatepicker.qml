@@ -285,6 +285,42 @@ Item {
             compare(Probe.title(calendar).text, "2022")
         }
 
+        function test_firstFrameShowsFieldMonth_data() {
+            return [
+                { tag: "first opening", browse: 0 },
+                { tag: "months added since the last check", browse: 0, staleToday: true },
+                { tag: "after browsing later months", browse: 2 },
+                { tag: "after browsing earlier months", browse: -3 }
+            ]
+        }
+
+        // From its first frame on the popup shows the field's month, never page 0 or the page
+        // browsed to before it was closed.
+        function test_firstFrameShowsFieldMonth(data) {
+            const field = createField({ currentDate: new Date(2024, 4, 10) })
+            if (data.browse) {
+                const calendar = openPopup(field)
+                // The header is laid out with the first frame.
+                waitForRendering(calendar)
+                for (let i = 0; i < Math.abs(data.browse); ++i)
+                    mouseClick(data.browse > 0 ? Probe.forwardButton(calendar) : Probe.backButton(calendar))
+                compare(calendar.currentIndex, (2024 - 1900) * 12 + 4 + data.browse)
+                field.calendarPopup.close()
+                tryCompare(field.calendarPopup, "visible", false)
+            }
+            const list = Probe.dayList(calendarOf(field))
+            if (data.staleToday) {
+                // Today read last two months ago: the opening adds the months since.
+                const now = new Date()
+                field._today = new Date(now.getFullYear(), now.getMonth() - 2, 1, 12)
+                tryVerify(() => list.currentIndex === calendarOf(field).currentIndex && Probe.settled(list))
+            }
+            const icon = ItemSearch.find(field, item => item.objectName === "kxtextinput.after_slot")
+            const page = Probe.pageInFirstFrame(_case, _root.Window.window, field.calendarPopup, list,
+                                                () => mouseClick(icon, 10, 10))
+            compare(page, (2024 - 1900) * 12 + 4)
+        }
+
         function test_todayReadAgain() {
             const now = new Date()
             const field = createField({ currentDate: new Date(2024, 4, 10) })
