@@ -1,17 +1,18 @@
 import QtQuick
 import kx3UiKit
 
-// The kit's dialog blur that can also stretch the blurred picture over its whole parent
-// instead of laying it at the source's place.
+// The window's dialog blur: the kit's dialog blur of the holding dimmer's source, which can also
+// stretch the blurred picture over the whole dimmer instead of laying it at the source's place.
 DialogBlur {
-    id: _blur
+    // The dimmer that shows the blur; none while no blurred dialog is open.
+    property BlurredDimmer holder: null
 
-    property bool stretched: false
+    readonly property bool _fillsHolder: !!holder && holder.stretched && !!source
 
-    readonly property bool _fillsParent: stretched && !!source && !!parent
-
-    x: _fillsParent ? 0 : origin.x
-    y: _fillsParent ? 0 : origin.y
-    width: _fillsParent ? parent.width : (source ? source.width : 0)
-    height: _fillsParent ? parent.height : (source ? source.height : 0)
+    source: holder ? holder.source : null
+    x: _fillsHolder ? 0 : origin.x
+    y: _fillsHolder ? 0 : origin.y
+    width: _fillsHolder ? holder.width : (source ? source.width : 0)
+    height: _fillsHolder ? holder.height : (source ? source.height : 0)
+    visible: Theme.isEnabledEffects && !!holder
 }

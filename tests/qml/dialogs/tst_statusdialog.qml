@@ -42,6 +42,13 @@ Item {
         body: "Принтер будет удалён из списка"
     }
 
+    // Opened over _dialog: blurs the whole test window, not only the page.
+    StatusDialog {
+        id: _upperDialog
+        backgroundItem: _root
+        text: "Точно?"
+    }
+
     Window {
         id: _narrowWindow
         width: 300
@@ -104,6 +111,8 @@ Item {
 
         function cleanup() {
             Theme.isEnabledEffects = false
+            _upperDialog.close()
+            tryCompare(_upperDialog, "visible", false)
             _dialog.close()
             tryCompare(_dialog, "visible", false)
         }
@@ -359,6 +368,80 @@ Item {
             verify(stripeContrast(image, 100, 200) < 10, "stripes are blurred")
             compareRendered(image, 20, 20, "#555555", "window outside the page stays unblurred")
             compareRendered(image, 700, 300, "#555555", "window right of the page")
+        }
+
+        function visibleDimmers() {
+            const found = []
+            const items = overlay().children
+            for (let i = 0; i < items.length; ++i) {
+                if (items[i].visible && items[i].color !== undefined
+                        && Qt.colorEqual(items[i].color, "#AA000000"))
+                    found.push(items[i])
+            }
+            return found
+        }
+
+        function idleBlurs() {
+            const items = overlay().children
+            let count = 0
+            for (let i = 0; i < items.length; ++i) {
+                if (items[i].radius !== undefined && items[i].source !== undefined && items[i].color === undefined) {
+                    verify(!items[i].visible, "an idle blur is hidden")
+                    ++count
+                }
+            }
+            return count
+        }
+
+        function test_blurLivesOnAcrossOpenings() {
+            Theme.isEnabledEffects = true
+            openDialog()
+            const blur = dimmer().children[0]
+            for (let i = 0; i < 3; ++i) {
+                _dialog.close()
+                tryCompare(_dialog, "visible", false)
+                tryCompare(blur, "visible", false)
+                compare(blur.parent, overlay())
+                compare(idleBlurs(), 1)
+                openDialog()
+                compare(dimmer().children[0], blur)
+                verify(blur.visible)
+                compare(blur.source, _page)
+            }
+        }
+
+        function test_nestedDialogsKeepTheirOwnBlurs() {
+            Theme.isEnabledEffects = true
+            openDialog()
+            const lowerBlur = dimmer().children[0]
+            _upperDialog.open()
+            tryCompare(_upperDialog, "opened", true)
+            waitForRendering(_root)
+            const dimmers = visibleDimmers()
+            compare(dimmers.length, 2)
+            compare(dimmers[0].children[0], lowerBlur)
+            compare(lowerBlur.source, _page)
+            const upperBlur = dimmers[1].children[0]
+            verify(upperBlur !== lowerBlur)
+            compare(upperBlur.source, _root)
+            compare(Qt.rect(upperBlur.x, upperBlur.y, upperBlur.width, upperBlur.height), Qt.rect(0, 0, 800, 600))
+            verify(upperBlur.visible)
+            _upperDialog.close()
+            tryCompare(_upperDialog, "visible", false)
+            tryCompare(upperBlur, "visible", false)
+            compare(dimmer().children[0], lowerBlur)
+            verify(lowerBlur.visible)
+            compare(Qt.rect(lowerBlur.x, lowerBlur.y, lowerBlur.width, lowerBlur.height), Qt.rect(50, 80, 600, 400))
+            _dialog.close()
+            tryCompare(_dialog, "visible", false)
+            compare(idleBlurs(), 2)
+            // Both come back for the next nested openings: no blur is made again.
+            openDialog()
+            _upperDialog.open()
+            tryCompare(_upperDialog, "opened", true)
+            compare(idleBlurs(), 0)
+            _upperDialog.close()
+            tryCompare(_upperDialog, "visible", false)
         }
 
         function test_emptyBackgroundItem() {
