@@ -247,6 +247,7 @@ Item {
                 type: "system"
                 text: _delegate.fileName === undefined || _delegate.fileName === null || _delegate.fileName === ""
                       ? qsTr("Выбрать файл") : String(_delegate.fileName)
+                textFormat: Text.PlainText
                 onClicked: _dialog.open()
             }
 

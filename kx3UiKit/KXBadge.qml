@@ -6,6 +6,8 @@ Rectangle {
     id: _badge
 
     property string text: qsTr("Badges")
+    // Text.PlainText for a text that comes from outside; a host's own caption keeps its markup.
+    property int textFormat: Text.AutoText
     property string type: "secondary"
     property string size: "l"
     property alias view: _badge.size
@@ -110,6 +112,7 @@ Rectangle {
         Label {
             color: _badge.textColor
             text: _badge.text
+            textFormat: _badge.textFormat
             font.pixelSize: _badge.pixelSize
         }
 

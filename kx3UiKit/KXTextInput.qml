@@ -201,6 +201,8 @@ Column {
         width: _root.width
         height: DpiSettings.scaling(16)
         text: _root.footerText
+        // Error texts often come from a device or a server: shown as typed.
+        textFormat: Text.PlainText
         color: Theme.colorRed
         font.pixelSize: DpiSettings.fontScaling(12)
         elide: Text.ElideRight

@@ -142,6 +142,7 @@ FoldingCard {
             size: "m"
             type: "info"
             text: _delegate.legalEntityName
+            textFormat: Text.PlainText
             visible: _delegate.legalEntityName !== ""
         }
 

@@ -44,10 +44,6 @@ Item {
         return value === undefined || value === null ? fallback : value
     }
 
-    function _escaped(text) {
-        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-    }
-
     enabled: !_busy
 
     StackView {
@@ -153,7 +149,7 @@ Item {
         objectName: "settingspage.status_dialog"
         isError: true
         // Markup of our own around the escaped name: the name shows as typed.
-        text: "<span>" + _page._escaped(qsTr("Вы действительно хотите удалить %1?").arg(name)) + "</span>"
+        text: "<span>" + UiUtils._escapeMarkup(qsTr("Вы действительно хотите удалить %1?").arg(name)) + "</span>"
         acceptText: qsTr("Удалить")
         acceptType: "attention"
         enableAccept: !_page._busy

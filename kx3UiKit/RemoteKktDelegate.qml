@@ -102,6 +102,7 @@ RemoteDeviceCard {
             size: "m"
             type: "info"
             text: _delegate.legalEntityName
+            textFormat: Text.PlainText
             visible: _delegate.legalEntityName !== ""
         }
 
@@ -117,6 +118,7 @@ RemoteDeviceCard {
             size: "m"
             type: _delegate.shiftStateBadgeFormat(_delegate.shiftStateName)
             text: _delegate.shiftStateNameFormat(_delegate.shiftStateName)
+            textFormat: Text.PlainText
             visible: _delegate._showsShift
         }
 
@@ -133,6 +135,7 @@ RemoteDeviceCard {
             size: "m"
             type: "info"
             text: _delegate._terminalBadgeText
+            textFormat: Text.PlainText
         }
 
         Item {

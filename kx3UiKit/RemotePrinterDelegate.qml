@@ -97,6 +97,7 @@ RemoteDeviceCard {
             size: "m"
             type: "info"
             text: _delegate._terminalBadgeText
+            textFormat: Text.PlainText
         }
 
         Item {

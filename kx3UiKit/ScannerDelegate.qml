@@ -83,6 +83,7 @@ FoldingCard {
             size: "m"
             type: _delegate.lastStatus?.isError ? "attention" : "secondary"
             text: _delegate._statusMessage
+            textFormat: Text.PlainText
             visible: _delegate._statusMessage !== ""
         }
 

@@ -14,6 +14,8 @@ Dialog {
     property string iconSource: ""
     property bool isError: false
     property string text: ""
+    // Of the title and the body; Text.PlainText for texts that come from outside.
+    property int textFormat: Text.AutoText
     property bool visibleAccept: true
     property bool visibleCancel: true
     property bool visibleFooter: true
@@ -78,6 +80,7 @@ Dialog {
                     Label {
                         width: _textColumn.width
                         text: _dialog.text
+                        textFormat: _dialog.textFormat
                         color: Theme.colorTextPrimary
                         font.pixelSize: DpiSettings.fontScaling(18)
                         font.weight: Font.Bold
@@ -88,6 +91,7 @@ Dialog {
                     Label {
                         width: _textColumn.width
                         text: _dialog.body
+                        textFormat: _dialog.textFormat
                         color: Theme.colorTextPrimary
                         font.pixelSize: DpiSettings.fontScaling(14)
                         horizontalAlignment: Text.AlignHCenter

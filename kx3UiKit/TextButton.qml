@@ -34,6 +34,8 @@ Rectangle {
     property alias size: _size.state
     property int spacing: DpiSettings.scaling(12)
     property string text: qsTr("Button")
+    // Text.PlainText for a text that comes from outside; a host's own caption keeps its markup.
+    property int textFormat: Text.AutoText
     property alias type: _type.state
 
     readonly property bool _pressed: _mouseArea.containsPress
@@ -95,6 +97,7 @@ Rectangle {
             id: _buttonText
             objectName: "buttonTextLabel"
             text: _button.text
+            textFormat: _button.textFormat
             color: _button._textColor
             font.family: _button.fontFamily
             font.pixelSize: _button.pixelSize

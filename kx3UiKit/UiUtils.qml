@@ -92,6 +92,7 @@ QtObject {
         const dialog = dialogComponent.createObject(parent, {
             "text": title,
             "body": message ?? "",
+            "textFormat": Text.PlainText,
             "visibleCancel": false,
             "backgroundItem": parent,
             "isError": true

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import kx3UiKit
 
-// A page's back button and title; the button only reports the click.
+// A page's back button and title, shown as typed; the button only reports the click.
 Row {
     id: _header
 
@@ -26,6 +26,7 @@ Row {
     Label {
         id: _title
 
+        textFormat: Text.PlainText
         height: _back.height
         verticalAlignment: Text.AlignVCenter
         color: Theme.colorTextPrimary

@@ -1,3 +1,5 @@
+#include "testhttpserver.h"
+
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
@@ -11,6 +13,9 @@ Q_IMPORT_QML_PLUGIN(kx3EffectsPlugin)
 class Setup : public QObject {
     Q_OBJECT
 public slots:
+    void applicationAvailable() {
+        qmlRegisterType<TestHttpServer>("kx3.test", 1, 0, "TestHttpServer");
+    }
     void qmlEngineAvailable(QQmlEngine *engine) {
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));

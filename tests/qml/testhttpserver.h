@@ -9,7 +9,7 @@
 
 class QTcpSocket;
 
-// A small HTTP server on 127.0.0.1 for the pictures of the order screen's views: serves
+// A small HTTP server on 127.0.0.1 for the pictures that tests fetch: serves
 // generated JPEG pictures and SVG text by path, counts the requests of each path, and can
 // fail the next requests of a path with "503 Service Unavailable".
 class TestHttpServer : public QObject {
