@@ -80,12 +80,16 @@ Item {
             interactive: contentHeight > height
             model: _view.model
 
+            // A row that is not an object shows nothing.
             delegate: Column {
                 id: _entry
 
                 required property var modelData
+                readonly property bool _isRow: modelData !== null && typeof modelData === "object"
 
                 width: _list.width
+                height: _isRow ? implicitHeight : 0
+                visible: _isRow
 
                 RowLayout {
                     width: _list.width - DpiSettings.scaling(32)
@@ -94,7 +98,7 @@ Item {
                     Label {
                         Layout.preferredWidth: DpiSettings.scaling(450)
                         Layout.alignment: Qt.AlignVCenter
-                        text: _entry.modelData.key
+                        text: _entry._isRow ? _entry.modelData.key : ""
                         textFormat: Text.PlainText
                         color: Theme.colorTextSecondary
                         font.pixelSize: DpiSettings.fontScaling(14)
@@ -104,7 +108,7 @@ Item {
                     Label {
                         Layout.fillWidth: true
                         Layout.alignment: Qt.AlignVCenter
-                        text: String(_entry.modelData.value)
+                        text: _entry._isRow ? String(_entry.modelData.value) : ""
                         textFormat: Text.PlainText
                         color: Theme.colorTextPrimary
                         font.pixelSize: DpiSettings.fontScaling(14)

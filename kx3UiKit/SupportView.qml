@@ -34,8 +34,10 @@ Item {
         if (!Array.isArray(networks))
             return ""
         let text = ""
-        for (const network of networks)
-            text += `${network.name}: ${network.ip}, ${network.mask}\n`
+        for (const network of networks) {
+            if (network !== null && typeof network === "object")
+                text += `${network.name}: ${network.ip}, ${network.mask}\n`
+        }
         return text
     }
 

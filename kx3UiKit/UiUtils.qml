@@ -22,6 +22,15 @@ QtObject {
         return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
     }
 
+    function _missing(value) {
+        return value === undefined || value === null
+    }
+
+    // A missing value is the empty text.
+    function _text(value) {
+        return _missing(value) ? "" : String(value)
+    }
+
     function _tokenStyle(token, isDarkTheme) {
         if (token.startsWith("\""))
             return token.endsWith(":") ? (isDarkTheme ? "color:#9cdcfe" : "color:#0499d4")
@@ -34,21 +43,23 @@ QtObject {
     }
 
     function calculatePercentage(number, part) {
-        if (number === 0)
+        if (number === 0 || _missing(number) || _missing(part))
             return 0.0
         return part / number * 100.0
     }
 
     function callback(item) {
         return function (err, body) {
-            item.enabled = true
+            if (item)
+                item.enabled = true
             if (err)
                 showErrorDialog(item, err, body)
         }
     }
 
     function capitalize(string) {
-        return string.charAt(0).toUpperCase() + string.slice(1)
+        const text = _text(string)
+        return text.charAt(0).toUpperCase() + text.slice(1)
     }
 
     function colorByText(text) {
@@ -64,6 +75,8 @@ QtObject {
     }
 
     function getFullname(lastname, firstname) {
+        lastname = _text(lastname)
+        firstname = _text(firstname)
         if (lastname.length > 0 && firstname.length > 0)
             return lastname + " " + firstname.charAt(0) + "."
         if (lastname.length > 0)
@@ -117,6 +130,8 @@ QtObject {
     }
 
     function signByUsername(firstname, lastname) {
+        firstname = _text(firstname)
+        lastname = _text(lastname)
         if (firstname.length === 0)
             return lastname
         if (lastname.length === 0)
@@ -126,7 +141,7 @@ QtObject {
 
     // Coloured rich text of a JSON value; markup inside the text is escaped, never interpreted.
     function syntaxHighlight(json, isDarkTheme = true) {
-        const text = typeof json === "string" ? json : JSON.stringify(json, undefined, 2)
+        const text = typeof json === "string" ? json : JSON.stringify(json, undefined, 2) ?? ""
         if (text.length > _highlightLimit)
             return _escapeMarkup(text.substring(0, _highlightLimit))
         const tokens = /("(\\u[a-zA-Z0-9]{4}|\\[^u]|[^\\"])*"(\s*:)?|\b(true|false|null)\b|-?\d+(?:\.\d*)?(?:[eE][+\-]?\d+)?)/g
@@ -135,6 +150,8 @@ QtObject {
     }
 
     function withAlpha(color, alpha) {
+        if (_missing(color))
+            return Qt.rgba(0, 0, 0, 0)
         const c = Qt.color(color)
         return Qt.rgba(c.r, c.g, c.b, alpha)
     }

@@ -87,6 +87,38 @@ Item {
             compare(markup.textFormat, Text.PlainText)
         }
 
+        // Rows that a host gives: those that are no objects show nothing and raise nothing.
+        function test_hostRows_data() {
+            return [
+                { tag: "null first", model: [null, { key: "A", value: 1 }], shown: [["A", "1"]] },
+                { tag: "only null", model: [null], shown: [] },
+                { tag: "undefined between", model: [{ key: "A", value: "x" }, undefined, { key: "B", value: 2 }],
+                  shown: [["A", "x"], ["B", "2"]] },
+                { tag: "a number and a text", model: [5, "row", { key: "A", value: true }], shown: [["A", "true"]] }
+            ]
+        }
+
+        function test_hostRows(data) {
+            failOnWarning(/.?/)
+            const view = createView({ "model": data.model })
+            const listView = list(view)
+            compare(listView.count, data.model.length)
+            const rows = []
+            let height = 0
+            for (let i = 0; i < listView.count; ++i) {
+                const entry = listView.itemAtIndex(i)
+                verify(entry, "entry " + i + " is created")
+                height += entry.height
+                if (entry.visible) {
+                    const texts = ItemSearch.findAll(entry, item => item.textFormat !== undefined
+                                                     && item.lineCount !== undefined)
+                    rows.push([texts[0].text, texts[1].text])
+                }
+            }
+            compare(rows, data.shown)
+            compare(listView.contentHeight, height, "a row that shows nothing takes no room")
+        }
+
         function test_dateRows_data() {
             return [
                 { tag: "A only", a: "2025-05-01T10:20:30", b: "", c: "", keys: ["A"] },

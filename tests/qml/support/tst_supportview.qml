@@ -145,11 +145,18 @@ Item {
                 { tag: "empty fields", value: [{ name: "", ip: "", mask: "" }], text: ": , \n" },
                 { tag: "empty list", value: [], text: "" },
                 { tag: "not a list", value: undefined, text: "" },
-                { tag: "an object", value: { name: "eth0" }, text: "" }
+                { tag: "an object", value: { name: "eth0" }, text: "" },
+                { tag: "a null entry", value: [null], text: "" },
+                { tag: "null between entries",
+                  value: [{ name: "eth0", ip: "10.0.0.2", mask: "255.0.0.0" }, null,
+                          { name: "wlan0", ip: "192.168.0.5", mask: "255.255.255.0" }],
+                  text: "eth0: 10.0.0.2, 255.0.0.0\nwlan0: 192.168.0.5, 255.255.255.0\n" },
+                { tag: "undefined and a text", value: [undefined, "eth0"], text: "" }
             ]
         }
 
         function test_networks(data) {
+            failOnWarning(/.?/)
             const view = create({}).view
             view.networkInfo = data.value
             const networks = rows(view).networks

@@ -45,14 +45,37 @@ Item {
             compare(UiUtils.signByUsername(data.first, data.last), data.result)
         }
 
-        function test_nameFunctionsRejectMissingTexts() {
-            let failed = false
-            try {
-                UiUtils.getFullname(undefined, "a")
-            } catch (e) {
-                failed = e instanceof TypeError
-            }
-            verify(failed)
+        // A missing text or value gives the empty result, with no error and no warning.
+        function test_missingValues_data() {
+            return [
+                { tag: "capitalize undefined", call: () => UiUtils.capitalize(undefined), result: "" },
+                { tag: "capitalize null", call: () => UiUtils.capitalize(null), result: "" },
+                { tag: "full name of nothing", call: () => UiUtils.getFullname(undefined, null), result: "Гость" },
+                { tag: "full name without first name", call: () => UiUtils.getFullname("Иванов", undefined),
+                  result: "Иванов" },
+                { tag: "full name without last name", call: () => UiUtils.getFullname(null, "Пётр"),
+                  result: "Пётр" },
+                { tag: "initials of nothing", call: () => UiUtils.signByUsername(undefined, undefined), result: "" },
+                { tag: "initials without last name", call: () => UiUtils.signByUsername("пётр", null),
+                  result: "пётр" },
+                { tag: "initials without first name", call: () => UiUtils.signByUsername(undefined, "иванов"),
+                  result: "иванов" },
+                { tag: "highlight undefined", call: () => UiUtils.syntaxHighlight(undefined), result: "" },
+                { tag: "highlight a function", call: () => UiUtils.syntaxHighlight(() => 1), result: "" },
+                { tag: "percentage of undefined", call: () => UiUtils.calculatePercentage(undefined, 5), result: 0 },
+                { tag: "percentage of null part", call: () => UiUtils.calculatePercentage(200, null), result: 0 },
+                { tag: "alpha of no colour", call: () => Qt.colorEqual(UiUtils.withAlpha(undefined, 0.5),
+                                                                      "transparent"), result: true },
+                { tag: "money of undefined", call: () => UiUtils.formatMoney(undefined), result: "0,00" },
+                { tag: "month of undefined", call: () => UiUtils.getMonthName(undefined), result: undefined },
+                { tag: "callback without item", call: () => UiUtils.callback(undefined)(null, "ignored"),
+                  result: undefined }
+            ]
+        }
+
+        function test_missingValues(data) {
+            failOnWarning(/.?/)
+            compare(data.call(), data.result)
         }
 
         function test_capitalize_data() {
@@ -215,16 +238,6 @@ Item {
             _richText.text = UiUtils.syntaxHighlight({ "v": "<img src=x><i>not italic</i> &lt;" })
             const shown = _richText.getText(0, _richText.length)
             verify(shown.indexOf("\"<img src=x><i>not italic</i> &lt;\"") >= 0, shown)
-        }
-
-        function test_syntaxHighlightOfUndefinedThrows() {
-            let failed = false
-            try {
-                UiUtils.syntaxHighlight(undefined)
-            } catch (e) {
-                failed = e instanceof TypeError
-            }
-            verify(failed)
         }
     }
 }
