@@ -27,9 +27,15 @@ Item {
             _stack.push(view)
     }
 
+    // Cleared when the page goes: a `next` called after that does nothing.
+    readonly property var _live: ({ value: true })
+
     // The host may call it at once or later, as often as it likes. Invalid JSON throws to the caller.
     function _diagnosticsCallback() {
+        const live = _live
         return function (text) {
+            if (!live.value)
+                return
             const data = JSON.parse(text)
             _diagnostics.ofdData = data
             _page._show(_diagnostics)
@@ -45,6 +51,7 @@ Item {
     }
 
     enabled: !_busy
+    Component.onDestruction: _live.value = false
 
     StackView {
         id: _stack

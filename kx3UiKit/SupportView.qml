@@ -23,6 +23,8 @@ Item {
     readonly property bool _removeAllVisible: visibleRemoveButton && enableAllDelete
     // Each send has its own waiter session: a late call of an earlier `next` closes nothing.
     property int _sendSession: 0
+    // Cleared when the view goes: a `next` called after that does nothing.
+    readonly property var _live: ({ value: true })
 
     signal logoutClicked
     signal remoteClicked
@@ -43,12 +45,15 @@ Item {
 
     function _sendDb() {
         const session = ++_sendSession
+        const live = _live
         _waiterPopup.open()
         sendDbClicked(function () {
-            if (session === _view._sendSession)
+            if (live.value && session === _view._sendSession)
                 _waiterPopup.close()
         })
     }
+
+    Component.onDestruction: _live.value = false
 
     Flickable {
         id: _information

@@ -31,6 +31,11 @@ QtObject {
         return _missing(value) ? "" : String(value)
     }
 
+    // Null for an item that is gone or in no window.
+    function _windowOf(item) {
+        return item?.Window?.window ?? null
+    }
+
     function _tokenStyle(token, isDarkTheme) {
         if (token.startsWith("\""))
             return token.endsWith(":") ? (isDarkTheme ? "color:#9cdcfe" : "color:#0499d4")
@@ -49,11 +54,13 @@ QtObject {
     }
 
     function callback(item) {
+        // Taken now: the error still shows in this window once the item is gone.
+        const window = _windowOf(item)
         return function (err, body) {
             if (item)
                 item.enabled = true
             if (err)
-                showErrorDialog(item, err, body)
+                showErrorDialog(_windowOf(item) ? item : window?.contentItem ?? item, err, body)
         }
     }
 

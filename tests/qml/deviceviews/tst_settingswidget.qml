@@ -88,6 +88,8 @@ Item {
         property var page: null
         property var spies: ({})
         property var lastNext: null
+        // Turns null when the item it holds is destroyed.
+        property Item watched: null
 
         readonly property var diagnostics: ({
             "notSentCount": 4, "notSentFirstDocNumber": 120, "notSentFirstDocDateTime": "2025-05-01T10:20:30",
@@ -190,6 +192,22 @@ Item {
             compare(spies["ofdDiagnosticsClicked"].count, 1)
             verify(typeof lastNext === "function")
             return lastNext
+        }
+
+        function test_lateNextAfterThePageIsGone_data() {
+            return [
+                { tag: "diagnostics", text: JSON.stringify(diagnostics) },
+                { tag: "not JSON", text: "{" }
+            ]
+        }
+
+        // The host answers after the page is gone: the answer does nothing and throws nothing.
+        function test_lateNextAfterThePageIsGone(data) {
+            const next = openDiagnostics(0)
+            watched = page
+            page.destroy()
+            tryCompare(_case, "watched", null)
+            next(data.text)
         }
 
         function test_createdWithTheListAlone() {

@@ -20,12 +20,22 @@ Item {
         }
     }
 
+    Component {
+        id: _buttonComponent
+        Rectangle {
+            width: 100
+            height: 40
+        }
+    }
+
     TestCase {
         name: "UiUtilsDialogs"
         when: windowShown
 
         property int accepts: 0
         property int rejects: 0
+        // Turns null when the item it holds is destroyed.
+        property Item watched: null
 
         function initTestCase() {
             DpiSettings.parentWidth = 1280
@@ -154,6 +164,22 @@ Item {
             compare(shownTitle(), "Сервер недоступен")
             compare(shownBody(), "Код 503")
             compare(shownIcon(), "qrc:/kx3uikit/icons/attention-red.svg")
+            mouseClick(acceptButton())
+        }
+
+        // The server answers after the button is gone: the error opens over the window's content.
+        function test_callbackAfterTheItemIsGone() {
+            failOnWarning(/.?/)
+            const button = createTemporaryObject(_buttonComponent, _page)
+            const done = UiUtils.callback(button)
+            watched = button
+            button.destroy()
+            tryCompare(this, "watched", null)
+            done("Сервер недоступен", "Код 503")
+            waitForDialog()
+            compare(shownTitle(), "Сервер недоступен")
+            compare(shownBody(), "Код 503")
+            verify(blurSource() === _root.Window.contentItem, "the dialog blurs the window's content")
             mouseClick(acceptButton())
         }
     }

@@ -46,6 +46,9 @@ Item {
         name: "SupportView"
         when: windowShown
 
+        // Turns null when the item it holds is destroyed.
+        property Item watched: null
+
         function initTestCase() {
             DpiSettings.parentWidth = 1280
         }
@@ -277,6 +280,18 @@ Item {
             tryCompare(popup, "visible", false)
             mouseClick(buttons(made.view).remote)
             compare(made.host.log, ["sendDb", "remote"])
+        }
+
+        // The host answers after the view is gone: the answer does nothing and throws nothing.
+        function test_lateNextAfterTheViewIsGone() {
+            const made = create({ visibleRemoveButton: true })
+            mouseClick(buttons(made.view).sendDb)
+            const next = made.host.nexts[0]
+            watched = made.view
+            made.view.destroy()
+            tryCompare(this, "watched", null)
+            next()
+            next("ignored", 1)
         }
 
         function test_sendLogsNeverEmitted() {
