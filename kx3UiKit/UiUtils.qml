@@ -78,7 +78,7 @@ QtObject {
     }
 
     function formatMoney(money) {
-        return MoneyFormatter.formatMoney(money)
+        return _missing(money) ? "" : MoneyFormatter.formatMoney(money)
     }
 
     function getFullname(lastname, firstname) {

@@ -66,7 +66,8 @@ Item {
                 { tag: "percentage of null part", call: () => UiUtils.calculatePercentage(200, null), result: 0 },
                 { tag: "alpha of no colour", call: () => Qt.colorEqual(UiUtils.withAlpha(undefined, 0.5),
                                                                       "transparent"), result: true },
-                { tag: "money of undefined", call: () => UiUtils.formatMoney(undefined), result: "0,00" },
+                { tag: "money of undefined", call: () => UiUtils.formatMoney(undefined), result: "" },
+                { tag: "money of null", call: () => UiUtils.formatMoney(null), result: "" },
                 { tag: "month of undefined", call: () => UiUtils.getMonthName(undefined), result: undefined },
                 { tag: "callback without item", call: () => UiUtils.callback(undefined)(null, "ignored"),
                   result: undefined }
