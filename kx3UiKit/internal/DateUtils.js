@@ -17,6 +17,11 @@ function msOf(date) {
     return isValid(date) ? date.getTime() : NaN
 }
 
+// True when ms lies strictly between the two bounds; never while a bound is NaN.
+function isBetweenMs(ms, minimumMs, maximumMs) {
+    return ms > minimumMs && ms < maximumMs
+}
+
 function dayOf(date) {
     return isValid(date) ? date.getDate() : 0
 }
@@ -129,6 +134,26 @@ function parseDateText(text, withTime, withSeconds) {
         result.timeValid = isTime(result.hours, result.minutes, result.seconds)
     }
     return result
+}
+
+// The date a masked date text names, or null when it names none. The candidate day at local
+// midnight ("day", to check against the bounds) and the value with its time of day ("value")
+// follow the ECMAScript Date rules: a year 0-99 is 1900 plus it, a day past its month's end
+// runs into the next month. Strict reading also wants every digit typed ("complete", the
+// mask's acceptableInput) and a four-digit year from 1900 on.
+function readDateText(text, withTime, withSeconds, strict, complete) {
+    if (strict && !complete)
+        return null
+    const typed = parseDateText(text, withTime, withSeconds)
+    if (strict && (isNaN(typed.day) || isNaN(typed.month) || isNaN(typed.year)
+                   || typed.yearText.length !== 4 || typed.year < 1900))
+        return null
+    if (!(typed.day >= 1 && typed.day <= 31) || !(typed.month >= 1 && typed.month <= 12) || !typed.timeValid)
+        return null
+    return {
+        "day": new Date(typed.year, typed.month - 1, typed.day),
+        "value": new Date(typed.year, typed.month - 1, typed.day, typed.hours, typed.minutes, typed.seconds, 0)
+    }
 }
 
 function isTime(hours, minutes, seconds) {
