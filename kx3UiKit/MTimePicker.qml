@@ -1,44 +1,22 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
-import "internal/DateUtils.js" as DateUtils
 import "internal"
+import "internal/DateUtils.js" as DateUtils
 
 // Touch time-of-day field: typed through a mask, or turned on the wheels of a modal popup whose
 // draft takes effect on "Сохранить" only. Only the time of day of currentTime changes.
-KXTextInput {
+TimeField {
     id: _root
 
     // The item blurred behind the popup, usually the host's page.
     property var backgroundItem: null
-    property date currentTime: new Date()
-    readonly property bool editing: textField.activeFocus
     property alias tumblerPopup: _fullscreenPopup
 
-    signal dateInputed
-    signal datePicked(var date)
-
-    function upateCurrentTime() {
-        currentTime = new Date()
-        _showOnWheels(currentTime)
-    }
-
-    function _showOnWheels(time) {
+    function _showTime(time) {
         _tumbler.hoursIndex = time.getHours()
         _tumbler.minutesIndex = time.getMinutes()
         _tumbler.secondsIndex = time.getSeconds()
-    }
-
-    function _takeTypedTime() {
-        const typed = DateUtils.parseTimeText(text)
-        if (!typed) {
-            isError = true
-            return
-        }
-        currentTime = DateUtils.atTime(currentTime, typed.hours, typed.minutes, typed.seconds)
-        _showOnWheels(currentTime)
-        dateInputed()
-        isError = false
     }
 
     // The draft on the wheels becomes the time of day; the milliseconds stay.
@@ -52,19 +30,9 @@ KXTextInput {
 
     afterIcon: Theme.isDark ? "qrc:/kx3uikit/icons/clock-white.svg" : "qrc:/kx3uikit/icons/clock-gray.svg"
     backgroundColor: Theme.colorBackgroundSecondary
-    inputMask: "99:99:99;_"
-    textField.inputMethodHints: Qt.ImhDigitsOnly
 
-    onCurrentTimeChanged: {
-        if (!editing)
-            text = DateUtils.formatTime(currentTime, true)
-    }
-    onTextChanged: {
-        if (editing)
-            _takeTypedTime()
-    }
+    on_ShowOnWheels: time => _showTime(time)
     onAfterIconClicked: _fullscreenPopup.open()
-    Component.onCompleted: text = DateUtils.formatTime(currentTime, true)
 
     Popup {
         id: _fullscreenPopup
@@ -87,7 +55,7 @@ KXTextInput {
             color: "transparent"
         }
 
-        onOpened: _root._showOnWheels(_root.currentTime)
+        onOpened: _root._showTime(_root.currentTime)
 
         Column {
             width: _fullscreenPopup.width
