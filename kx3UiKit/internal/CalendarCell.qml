@@ -7,7 +7,7 @@ Label {
     id: _cell
 
     property bool isCurrent: false
-    property real pillRadius: DpiSettings.scaling(24)
+    property real pillRadius
 
     signal chosen
 
