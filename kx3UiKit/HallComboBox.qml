@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Effects
 import "internal"
+import "internal/ComboBoxRows.js" as ComboBoxRows
 
 ComboBox {
     id: _root
@@ -12,13 +13,9 @@ ComboBox {
 
     signal clickAllButton
 
+    // Text of a row: the member named by textRole, and nothing else.
     function rowText(model) {
-        if (!model || textRole === "")
-            return ""
-        let value = model[textRole]
-        if (value === undefined && model.modelData instanceof Object)
-            value = model.modelData[textRole]
-        return value === undefined || value === null ? "" : String(value)
+        return model && textRole !== "" ? ComboBoxRows.roleText(model, textRole) : ""
     }
 
     function _chooseAll() {
@@ -36,21 +33,13 @@ ComboBox {
     bottomPadding: 0
     rightPadding: Math.max(0, width - DpiSettings.scaling(233))
 
-    background: Rectangle {
+    background: ComboBoxField {
         color: _root.backgroundColor
-        radius: DpiSettings.scaling(8)
     }
 
-    contentItem: Label {
-        width: DpiSettings.scaling(233)
-        height: _root.height
-        padding: DpiSettings.scaling(12)
+    contentItem: ComboBoxValue {
+        control: _root
         text: _root.currentIndex === -1 ? qsTr("Все") : _root.displayText
-        color: Theme.colorTextPrimary
-        font.pixelSize: DpiSettings.fontScaling(16)
-        elide: Text.ElideRight
-        verticalAlignment: Text.AlignVCenter
-        textFormat: Text.PlainText
     }
 
     indicator: ComboBoxArrow {
@@ -58,41 +47,9 @@ ComboBox {
         source: _root.source
     }
 
-    delegate: KXComboBoxDelegate {
-        required property var model
-
-        width: _root.width
-        text: _root.rowText(model)
-        isCurrentIndex: _root.currentIndex === index
-    }
-
-    popup: Popup {
-        id: _popup
-
-        y: _root.height + DpiSettings.scaling(4)
-        width: _root.width
-        padding: 0
-        implicitHeight: contentItem.implicitHeight
-        closePolicy: Popup.CloseOnPressOutsideParent
-
-        background: Rectangle {
-            id: _popupBackground
-            color: Theme.colorBackgroundBasic
-            radius: DpiSettings.scaling(8)
-
-            LazyLayerEffect {
-                target: _popupBackground
-                effect: Component {
-                    MultiEffect {
-                        shadowEnabled: true
-                        shadowBlur: 0.25
-                        shadowColor: "#80000000"
-                        shadowHorizontalOffset: 0
-                        shadowVerticalOffset: 0
-                    }
-                }
-            }
-        }
+    popup: ComboBoxPopup {
+        color: Theme.colorBackgroundBasic
+        control: _root
 
         contentItem: Column {
             id: _column
@@ -116,19 +73,12 @@ ComboBox {
                 }
             }
 
-            ListView {
+            ComboBoxList {
                 id: _list
+                control: _root
+                maxHeight: _root.popupHeight
                 width: _column.width
-                implicitHeight: Math.min(contentHeight + spacing, _root.popupHeight)
                 height: implicitHeight
-                clip: true
-                model: _popup.visible ? _root.delegateModel : null
-                currentIndex: _root.highlightedIndex
-                highlightMoveDuration: 0
-
-                ScrollBar.vertical: ScrollBar {
-                    policy: ScrollBar.AsNeeded
-                }
 
                 LazyLayerEffect {
                     target: _list
@@ -165,5 +115,10 @@ ComboBox {
                 layer.enabled: Theme.isEnabledEffects
             }
         }
+    }
+
+    delegate: ComboBoxRow {
+        control: _root
+        text: _root.rowText(model)
     }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Effects
 import Qt5Compat.GraphicalEffects
 import "internal"
+import "internal/ComboBoxRows.js" as ComboBoxRows
 
 ComboBox {
     id: _root
@@ -17,14 +17,9 @@ ComboBox {
     function rowText(model) {
         if (!model)
             return ""
-        let value
-        if (textRole === "")
-            value = model.modelData !== undefined ? model.modelData : model.display
-        else if (model[textRole] !== undefined)
-            value = model[textRole]
-        else if (model.modelData instanceof Object)
-            value = model.modelData[textRole]
-        return value === undefined || value === null ? "" : String(value)
+        if (textRole !== "")
+            return ComboBoxRows.roleText(model, textRole)
+        return ComboBoxRows.text(model.modelData !== undefined ? model.modelData : model.display)
     }
 
     currentIndex: 0
@@ -37,24 +32,14 @@ ComboBox {
     bottomPadding: 0
     rightPadding: Math.max(0, width - DpiSettings.scaling(233))
 
-    background: Rectangle {
-        color: _root.backgroundColor
-        radius: DpiSettings.scaling(8)
-        border.color: Theme.colorRed
+    background: ComboBoxField {
         border.width: _root.isError ? 1 : 0
+        color: _root.backgroundColor
     }
 
-    contentItem: Label {
+    contentItem: ComboBoxValue {
         id: _valueLabel
-        width: DpiSettings.scaling(233)
-        height: _root.height
-        padding: DpiSettings.scaling(12)
-        text: _root.displayText
-        color: Theme.colorTextPrimary
-        font.pixelSize: DpiSettings.fontScaling(16)
-        elide: Text.ElideRight
-        verticalAlignment: Text.AlignVCenter
-        textFormat: Text.PlainText
+        control: _root
     }
 
     indicator: ComboBoxArrow {
@@ -62,69 +47,38 @@ ComboBox {
         source: _root.source
     }
 
-    delegate: KXComboBoxDelegate {
-        required property var model
+    popup: ComboBoxPopup {
+        color: Theme.colorBackgroundSecondary
+        control: _root
 
-        width: _root.width
-        text: _root.rowText(model)
-        isCurrentIndex: _root.currentIndex === index
-    }
-
-    popup: Popup {
-        y: _root.height + DpiSettings.scaling(4)
-        width: _root.width
-        padding: 0
-        implicitHeight: contentItem.implicitHeight
-        closePolicy: Popup.CloseOnPressOutsideParent
-
-        background: Rectangle {
-            id: _popupBackground
-            color: Theme.colorBackgroundSecondary
-            radius: DpiSettings.scaling(8)
-
-            LazyLayerEffect {
-                target: _popupBackground
-                effect: Component {
-                    MultiEffect {
-                        shadowEnabled: true
-                        shadowBlur: 0.25
-                        shadowColor: "#80000000"
-                        shadowHorizontalOffset: 0
-                        shadowVerticalOffset: 0
-                    }
-                }
-            }
-
-            // Only a texture for the list's mask.
-            Rectangle {
-                id: _listMask
-                width: _popupBackground.width
-                height: _popupBackground.height
-                radius: DpiSettings.scaling(8)
-                visible: false
-            }
-        }
-
-        contentItem: ListView {
+        contentItem: ComboBoxList {
             id: _list
-            clip: true
-            implicitHeight: Math.min(contentHeight + spacing, _root.popupHeight)
-            model: _root.popup.visible ? _root.delegateModel : null
-            currentIndex: _root.highlightedIndex
-            highlightMoveDuration: 0
+            control: _root
+            maxHeight: _root.popupHeight
 
-            ScrollBar.vertical: ScrollBar {
-                policy: ScrollBar.AsNeeded
-            }
-
+            // The rows cut to the popup's rounded corners.
             LazyLayerEffect {
                 target: _list
                 effect: Component {
                     OpacityMask {
-                        maskSource: _listMask
+                        id: _mask
+                        maskSource: _maskShape
+
+                        Rectangle {
+                            id: _maskShape
+                            width: _mask.width
+                            height: _mask.height
+                            radius: DpiSettings.scaling(8)
+                            visible: false
+                        }
                     }
                 }
             }
         }
+    }
+
+    delegate: ComboBoxRow {
+        control: _root
+        text: _root.rowText(model)
     }
 }

@@ -13,7 +13,7 @@ ItemDelegate {
     readonly property bool _hovered: _hover.hovered
 
     function escaped(value) {
-        return String(value).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+        return UiUtils._escapeMarkup(String(value))
     }
 
     // Lower case per character, so that positions in the result are positions in the source.
