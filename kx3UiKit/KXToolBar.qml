@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import "internal"
 
 // Segmented tab bar: one button per entry, a brand highlight sliding to the current one.
 // An entry is a text, or an object with `name` and an optional `number` shown as a counter.
@@ -30,54 +31,27 @@ ToolBar {
     implicitWidth: fitToContent ? _list.contentWidth : 0
     opacity: enabled ? 1 : 0.5
 
-    background: Rectangle {
+    background: ToolBarBackground {
         color: _root.backgroundColor
-        radius: DpiSettings.scaling(12)
-
-        Rectangle {
-            objectName: "highlight"
-            height: parent.height
-            x: _list.currentItem ? _list.currentItem.x : 0
-            width: _list.currentItem ? _list.currentItem.implicitWidth : 0
-            color: Theme.colorBrand
-            radius: DpiSettings.scaling(12)
-
-            Behavior on x {
-                NumberAnimation {
-                    duration: 150
-                }
-            }
-            Behavior on width {
-                NumberAnimation {
-                    duration: 150
-                }
-            }
-        }
+        highlightX: _list.currentItem ? _list.currentItem.x : 0
+        highlightWidth: _list.currentItem ? _list.currentItem.implicitWidth : 0
     }
 
-    ListView {
+    ToolBarTabs {
         id: _list
 
-        anchors.fill: parent
-        orientation: ListView.Horizontal
-        clip: true
-        interactive: false
-        keyNavigationEnabled: false
         model: _root.model
+        onTabClicked: index => _root.clicked(index)
 
-        delegate: ToolButton {
+        delegate: ToolBarTab {
             id: _button
 
-            required property int index
-            required property var modelData
             readonly property bool hasCounter: _root._isObject(modelData) && modelData.number !== undefined
 
+            tabs: _list
             implicitWidth: _root.fitToContent ? _content.implicitWidth + 2 * _root.itemPadding
                                               : _root.width / _list.count
-            implicitHeight: DpiSettings.scaling(40)
             width: implicitWidth
-            padding: 0
-            background: null
 
             contentItem: Item {
                 Row {
@@ -86,13 +60,9 @@ ToolBar {
                     anchors.centerIn: parent
                     spacing: DpiSettings.scaling(8)
 
-                    Label {
-                        height: DpiSettings.scaling(20)
+                    ToolBarTabName {
                         text: _root._nameOf(_button.modelData)
-                        textFormat: Text.PlainText
                         color: Theme.colorTextPrimary
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
                         font.pixelSize: _root.fontPixelSize
                         font.weight: _root.fontWeight
                     }
@@ -114,15 +84,6 @@ ToolBar {
                             font.pixelSize: DpiSettings.fontScaling(12)
                         }
                     }
-                }
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    _list.currentIndex = _button.index
-                    _root.clicked(_root.currentIndex)
                 }
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import "internal"
 
 // Phone tab bar: equal tabs over `effectiveWidth`, a brand highlight placed by index.
 // The model is an array of texts or a list model with a single role.
@@ -37,71 +38,30 @@ ToolBar {
     height: DpiSettings.scaling(40)
     opacity: enabled ? 1 : 0.5
 
-    background: Rectangle {
+    background: ToolBarBackground {
         color: _root.backgroundColor
-        radius: DpiSettings.scaling(12)
-
-        Rectangle {
-            objectName: "highlight"
-            height: parent.height
-            x: Math.max(0, _root.currentIndex) * _root.tabWidth
-            width: _root.currentIndex >= 0 ? _root.tabWidth : 0
-            color: Theme.colorBrand
-            radius: DpiSettings.scaling(12)
-
-            Behavior on x {
-                NumberAnimation {
-                    duration: 150
-                }
-            }
-            Behavior on width {
-                NumberAnimation {
-                    duration: 150
-                }
-            }
-        }
+        highlightX: Math.max(0, _root.currentIndex) * _root.tabWidth
+        highlightWidth: _root.currentIndex >= 0 ? _root.tabWidth : 0
     }
 
-    ListView {
+    ToolBarTabs {
         id: _list
 
-        anchors.fill: parent
-        orientation: ListView.Horizontal
-        clip: true
-        interactive: false
-        keyNavigationEnabled: false
         model: _root.model
+        onTabClicked: index => _root.clicked(index)
 
-        delegate: ToolButton {
+        delegate: ToolBarTab {
             id: _tab
 
-            required property int index
-            required property var modelData
-
+            tabs: _list
             width: _root.tabWidth
             implicitWidth: width
-            implicitHeight: DpiSettings.scaling(40)
-            padding: 0
-            background: null
 
-            contentItem: Label {
-                height: DpiSettings.scaling(20)
+            contentItem: ToolBarTabName {
                 text: _tab.modelData ?? ""
-                textFormat: Text.PlainText
                 color: _root._textColor(_tab.index === _root.currentIndex)
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
                 font.pixelSize: _root.fontPixelSize
                 font.weight: _root.fontWeight
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    _list.currentIndex = _tab.index
-                    _root.clicked(_root.currentIndex)
-                }
             }
         }
     }
