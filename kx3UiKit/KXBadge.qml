@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Effects
+import "internal"
 
 Rectangle {
     id: _badge
@@ -22,42 +22,48 @@ Rectangle {
     readonly property var typeStyle: _typeStyleOf(type)
     readonly property var sizeStyle: _sizeStyleOf(size)
 
+    // The colours of a type key, by the members they replace; null for a key without a style.
     function _typeStyleOf(key) {
         switch (key) {
         case "primary":
-            return [Theme.colorBrand, Theme.colorTextButton]
+            return { color: Theme.colorBrand, textColor: Theme.colorTextButton }
         case "secondary":
-            return [Theme.colorGreen, Theme.colorTextButton]
+            return { color: Theme.colorGreen, textColor: Theme.colorTextButton }
         case "attention":
-            return [Theme.colorRed, Theme.colorTextButton]
+            return { color: Theme.colorRed, textColor: Theme.colorTextButton }
         case "warning":
-            return [Theme.colorOrange, Theme.colorTextButton]
+            return { color: Theme.colorOrange, textColor: Theme.colorTextButton }
         case "system":
-            return [Theme.colorBackgroundMain, Theme.colorTextPrimary]
+            return { color: Theme.colorBackgroundMain, textColor: Theme.colorTextPrimary }
         case "selected":
-            return [Theme.colorSelected, Theme.colorTextButton]
+            return { color: Theme.colorSelected, textColor: Theme.colorTextButton }
         case "info":
-            return [Theme.colorBackgroundAdditive, Theme.colorTextPrimary]
+            return { color: Theme.colorBackgroundAdditive, textColor: Theme.colorTextPrimary }
         case "default":
-            return [Theme.colorBackgroundLight, Theme.colorTextButton]
+            return { color: Theme.colorBackgroundLight, textColor: Theme.colorTextButton }
         }
         return null
     }
 
+    // The metrics of a size key, by the members they replace; null for a key without a style.
     function _sizeStyleOf(key) {
         switch (key) {
         case "l":
-            return [DpiSettings.scaling(32), DpiSettings.scaling(16), DpiSettings.scaling(12),
-                    DpiSettings.fontScaling(14), DpiSettings.scaling(6)]
+            return { height: DpiSettings.scaling(32), iconSize: DpiSettings.scaling(16),
+                     margin: DpiSettings.scaling(12), pixelSize: DpiSettings.fontScaling(14),
+                     spacing: DpiSettings.scaling(6) }
         case "m":
-            return [DpiSettings.scaling(24), DpiSettings.scaling(12), DpiSettings.scaling(12),
-                    DpiSettings.fontScaling(12), DpiSettings.scaling(4)]
+            return { height: DpiSettings.scaling(24), iconSize: DpiSettings.scaling(12),
+                     margin: DpiSettings.scaling(12), pixelSize: DpiSettings.fontScaling(12),
+                     spacing: DpiSettings.scaling(4) }
         case "s":
-            return [DpiSettings.scaling(16), DpiSettings.scaling(12), DpiSettings.scaling(8),
-                    DpiSettings.fontScaling(10), DpiSettings.scaling(4)]
+            return { height: DpiSettings.scaling(16), iconSize: DpiSettings.scaling(12),
+                     margin: DpiSettings.scaling(8), pixelSize: DpiSettings.fontScaling(10),
+                     spacing: DpiSettings.scaling(4) }
         case "xs":
-            return [DpiSettings.scaling(12), DpiSettings.scaling(12), DpiSettings.scaling(8),
-                    DpiSettings.fontScaling(10), DpiSettings.scaling(4)]
+            return { height: DpiSettings.scaling(12), iconSize: DpiSettings.scaling(12),
+                     margin: DpiSettings.scaling(8), pixelSize: DpiSettings.fontScaling(10),
+                     spacing: DpiSettings.scaling(4) }
         }
         return null
     }
@@ -68,32 +74,6 @@ Rectangle {
     border.color: Theme.colorBrand
     border.width: DpiSettings.scaling(0)
 
-    Component {
-        id: _iconComponent
-
-        Item {
-            property string source
-
-            width: _badge.iconSize
-            height: _badge.iconSize
-
-            Image {
-                id: _icon
-                anchors.fill: parent
-                source: parent.source
-                fillMode: Image.PreserveAspectFit
-            }
-
-            MultiEffect {
-                anchors.fill: _icon
-                source: _icon
-                colorization: 1.0
-                colorizationColor: Theme.colorTextButton
-                visible: Theme.isEnabledEffects
-            }
-        }
-    }
-
     Row {
         id: _row
 
@@ -101,12 +81,10 @@ Rectangle {
         y: _badge.height / 2 - height / 2
         spacing: _badge.spacing
 
-        Loader {
-            y: _row.height / 2 - height / 2
-            active: _badge.beforeIcon !== ""
-            visible: active
-            sourceComponent: _iconComponent
-            onLoaded: item.source = Qt.binding(() => _badge.beforeIcon)
+        IconSlot {
+            icon: _badge.beforeIcon
+            size: _badge.iconSize
+            tint: Theme.colorTextButton
         }
 
         Label {
@@ -116,55 +94,55 @@ Rectangle {
             font.pixelSize: _badge.pixelSize
         }
 
-        Loader {
-            y: _row.height / 2 - height / 2
-            active: _badge.afterIcon !== ""
-            visible: active
-            sourceComponent: _iconComponent
-            onLoaded: item.source = Qt.binding(() => _badge.afterIcon)
+        IconSlot {
+            icon: _badge.afterIcon
+            size: _badge.iconSize
+            tint: Theme.colorTextButton
         }
     }
 
+    // A style in force overrides the badge's own value of a member, one a user assigned included;
+    // without a style the member returns to its own value or binding.
     Binding {
         target: _badge
         property: "color"
-        value: _badge.typeStyle ? _badge.typeStyle[0] : _badge.color
+        value: _badge.typeStyle ? _badge.typeStyle.color : _badge.color
         when: _badge.typeStyle !== null
     }
     Binding {
         target: _badge
         property: "textColor"
-        value: _badge.typeStyle ? _badge.typeStyle[1] : _badge.textColor
+        value: _badge.typeStyle ? _badge.typeStyle.textColor : _badge.textColor
         when: _badge.typeStyle !== null
     }
     Binding {
         target: _badge
         property: "height"
-        value: _badge.sizeStyle ? _badge.sizeStyle[0] : _badge.height
+        value: _badge.sizeStyle ? _badge.sizeStyle.height : _badge.height
         when: _badge.sizeStyle !== null
     }
     Binding {
         target: _badge
         property: "iconSize"
-        value: _badge.sizeStyle ? _badge.sizeStyle[1] : _badge.iconSize
+        value: _badge.sizeStyle ? _badge.sizeStyle.iconSize : _badge.iconSize
         when: _badge.sizeStyle !== null
     }
     Binding {
         target: _badge
         property: "margin"
-        value: _badge.sizeStyle ? _badge.sizeStyle[2] : _badge.margin
+        value: _badge.sizeStyle ? _badge.sizeStyle.margin : _badge.margin
         when: _badge.sizeStyle !== null
     }
     Binding {
         target: _badge
         property: "pixelSize"
-        value: _badge.sizeStyle ? _badge.sizeStyle[3] : _badge.pixelSize
+        value: _badge.sizeStyle ? _badge.sizeStyle.pixelSize : _badge.pixelSize
         when: _badge.sizeStyle !== null
     }
     Binding {
         target: _badge
         property: "spacing"
-        value: _badge.sizeStyle ? _badge.sizeStyle[4] : _badge.spacing
+        value: _badge.sizeStyle ? _badge.sizeStyle.spacing : _badge.spacing
         when: _badge.sizeStyle !== null
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Effects
+import "internal"
 
 Rectangle {
     id: _button
@@ -51,32 +51,6 @@ Rectangle {
     border.color: enabled ? enabledBorderColor : disabledBorderColor
     border.width: DpiSettings.scaling(0)
 
-    Component {
-        id: _iconComponent
-
-        Item {
-            property string source
-
-            width: _button.iconSize
-            height: _button.iconSize
-
-            Image {
-                id: _icon
-                anchors.fill: parent
-                source: parent.source
-                fillMode: Image.PreserveAspectFit
-            }
-
-            MultiEffect {
-                anchors.fill: _icon
-                source: _icon
-                colorization: 1.0
-                colorizationColor: _button._textColor
-                visible: Theme.isEnabledEffects
-            }
-        }
-    }
-
     Row {
         id: _itemsRow
 
@@ -84,13 +58,10 @@ Rectangle {
         y: (_button.height - height) / 2
         spacing: _button.spacing
 
-        Loader {
-            id: _leftImageItem
-            y: (_itemsRow.height - height) / 2
-            active: _button.beforeIcon !== ""
-            visible: active
-            sourceComponent: _iconComponent
-            onLoaded: item.source = Qt.binding(() => _button.beforeIcon)
+        IconSlot {
+            icon: _button.beforeIcon
+            size: _button.iconSize
+            tint: _button._textColor
         }
 
         Label {
@@ -109,13 +80,10 @@ Rectangle {
                    : implicitWidth
         }
 
-        Loader {
-            id: _rightImageItem
-            y: (_itemsRow.height - height) / 2
-            active: _button.afterIcon !== ""
-            visible: active
-            sourceComponent: _iconComponent
-            onLoaded: item.source = Qt.binding(() => _button.afterIcon)
+        IconSlot {
+            icon: _button.afterIcon
+            size: _button.iconSize
+            tint: _button._textColor
         }
 
         KXNotifyDot {

@@ -85,6 +85,10 @@ Item {
             compareColor(badge.color, data.fill, "fill")
             compareColor(badge.textColor, data.text, "text colour")
             compareColor(textLabel(badge).color, data.text, "label colour")
+            if (badge.typeStyle !== null) {
+                compareColor(badge.typeStyle.color, data.fill, "style's fill")
+                compareColor(badge.typeStyle.textColor, data.text, "style's text colour")
+            }
             const fill = Qt.color(data.fill)
             if (fill.a === 1)
                 compareColor(grabImage(badge).pixel(4, badge.height / 2), fill, "rendered fill")
@@ -124,6 +128,8 @@ Item {
             compare(badge.margin, data.margin)
             compare(badge.pixelSize, data.pixelSize)
             compare(badge.spacing, data.spacing)
+            compare(badge.sizeStyle, { height: data.height, iconSize: data.iconSize, margin: data.margin,
+                                       pixelSize: data.pixelSize, spacing: data.spacing })
             const row = contentRow(badge)
             const label = textLabel(badge)
             compare(label.font.pixelSize, data.pixelSize)
