@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
+import "internal"
 import "internal/CardRows.js" as CardRows
 
 Column {
@@ -44,13 +45,10 @@ Column {
         launchTestClicked()
     }
 
-    Rectangle {
+    PagePanel {
         id: _panel
 
-        width: _widget.width
-        height: _widget.height - DpiSettings.scaling(104)
-        radius: DpiSettings.scaling(12)
-        color: Theme.colorBackgroundBasic
+        page: _widget
 
         Label {
             x: DpiSettings.scaling(24)
@@ -139,16 +137,10 @@ Column {
         }
     }
 
-    Footer {
-        id: _footer
-
+    PageFooter {
         width: _widget.width
-        height: DpiSettings.scaling(104)
-        color: Theme.colorBackgroundBasic
 
         TextButton {
-            x: _footer.width - width - DpiSettings.scaling(24)
-            y: (_footer.height - height) / 2
             size: "l"
             type: "secondary"
             text: qsTr("Тестировать")

@@ -28,13 +28,10 @@ Item {
         signal resetTabs
     }
 
-    Rectangle {
+    PagePanel {
         id: _panel
 
-        width: _view.width
-        height: _view.height - DpiSettings.scaling(104)
-        radius: DpiSettings.scaling(12)
-        color: Theme.colorBackgroundBasic
+        page: _view
 
         PageHeader {
             id: _header
@@ -124,36 +121,26 @@ Item {
         }
     }
 
-    Footer {
-        id: _footer
-
+    PageFooter {
         y: _view.height - height
         width: _view.width
-        height: DpiSettings.scaling(104)
-        color: Theme.colorBackgroundBasic
+        rightMargin: DpiSettings.scaling(20)
+        spacing: DpiSettings.scaling(16)
 
-        Row {
-            x: _footer.width - width - DpiSettings.scaling(20)
-            height: _footer.height
-            spacing: DpiSettings.scaling(16)
+        TextButton {
+            size: "l"
+            type: "primary"
+            text: qsTr("Сохранить и проверить")
+            visible: _view.visibleTestButton
+            onClicked: _view.saveClicked(true)
+        }
 
-            TextButton {
-                y: (parent.height - height) / 2
-                size: "l"
-                type: "primary"
-                text: qsTr("Сохранить и проверить")
-                visible: _view.visibleTestButton
-                onClicked: _view.saveClicked(true)
-            }
-
-            TextButton {
-                objectName: "settingspage.button_save"
-                y: (parent.height - height) / 2
-                size: "l"
-                type: "secondary"
-                text: qsTr("Сохранить")
-                onClicked: _view.saveClicked(false)
-            }
+        TextButton {
+            objectName: "settingspage.button_save"
+            size: "l"
+            type: "secondary"
+            text: qsTr("Сохранить")
+            onClicked: _view.saveClicked(false)
         }
     }
 }

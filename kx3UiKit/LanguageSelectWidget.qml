@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import "internal"
 
 Rectangle {
     id: _root
@@ -13,29 +13,15 @@ Rectangle {
     color: Theme.colorBackgroundPrimary
     radius: DpiSettings.scaling(12)
 
-    Row {
+    PageHeader {
         x: DpiSettings.scaling(24)
         y: DpiSettings.scaling(24)
         height: DpiSettings.scaling(48)
-        spacing: DpiSettings.scaling(12)
-
-        ImageButton {
-            objectName: "languageselectwidget.back_button"
-            anchors.verticalCenter: parent.verticalCenter
-            size: "xs"
-            source: "qrc:/kx3uikit/icons/arrow-back-white.svg"
-            onClicked: _root.backClicked()
-        }
-
-        Label {
-            anchors.verticalCenter: parent.verticalCenter
-            height: DpiSettings.scaling(32)
-            text: qsTr("Выбор языка")
-            color: Theme.colorTextPrimary
-            font.pixelSize: DpiSettings.fontScaling(16)
-            font.bold: true
-            verticalAlignment: Text.AlignVCenter
-        }
+        fixedBackColor: false
+        backObjectName: "languageselectwidget.back_button"
+        title: qsTr("Выбор языка")
+        titleWeight: Font.Bold
+        onBackClicked: _root.backClicked()
     }
 
     ListView {

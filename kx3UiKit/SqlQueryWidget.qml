@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import "internal"
 
 Rectangle {
     id: _root
@@ -64,27 +65,16 @@ Rectangle {
         tableData: _root.resultQueryDataModel
     }
 
-    Footer {
-        id: _footer
-        x: 0
+    PageFooter {
         y: _root.height - height
         width: _root.width
-        height: DpiSettings.scaling(104)
-        color: Theme.colorBackgroundBasic
 
-        Row {
-            x: _footer.width - width - DpiSettings.scaling(24)
-            height: _footer.height
-            spacing: DpiSettings.scaling(24)
-
-            TextButton {
-                objectName: "sqlquerywidget.run_button"
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Выполнить")
-                type: "secondary"
-                size: "l"
-                onClicked: _root.needExecuteQuery(_queryArea.text)
-            }
+        TextButton {
+            objectName: "sqlquerywidget.run_button"
+            text: qsTr("Выполнить")
+            type: "secondary"
+            size: "l"
+            onClicked: _root.needExecuteQuery(_queryArea.text)
         }
     }
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import "internal"
 
 // The technical-support panel. Every action goes to the host as a signal; the host decides when
 // the data-removal confirmation and the remote-control dialog open.
@@ -35,35 +35,19 @@ Column {
 
     spacing: 0
 
-    Rectangle {
+    PagePanel {
         id: _body
-        width: _widget.width
-        height: _widget.height - DpiSettings.scaling(104)
-        radius: DpiSettings.scaling(12)
+        page: _widget
         color: Theme.colorBackgroundPrimary
 
-        Row {
+        PageHeader {
             x: DpiSettings.scaling(24)
             y: DpiSettings.scaling(24)
             height: DpiSettings.scaling(48)
-            spacing: DpiSettings.scaling(12)
-
-            ImageButton {
-                anchors.verticalCenter: parent.verticalCenter
-                size: "xs"
-                source: "qrc:/kx3uikit/icons/arrow-back-white.svg"
-                onClicked: _widget.backClicked()
-            }
-
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                height: DpiSettings.scaling(32)
-                text: qsTr("Техническая поддержка")
-                color: Theme.colorTextPrimary
-                font.pixelSize: DpiSettings.fontScaling(16)
-                font.bold: true
-                verticalAlignment: Text.AlignVCenter
-            }
+            fixedBackColor: false
+            title: qsTr("Техническая поддержка")
+            titleWeight: Font.Bold
+            onBackClicked: _widget.backClicked()
         }
 
         SupportView {
