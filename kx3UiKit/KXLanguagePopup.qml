@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Effects
+import "internal"
 
 // The keyboard's language list: reports the code of the clicked row and leaves closing to the host.
 Popup {
@@ -25,23 +25,9 @@ Popup {
     width: DpiSettings.scaling(150)
     height: Math.min(width, _rowCount() * _rowHeight)
 
-    background: Rectangle {
-        id: _background
+    background: ShadowedBackground {
         color: "#353535"
         radius: 8
-
-        LazyLayerEffect {
-            target: _background
-            effect: Component {
-                MultiEffect {
-                    shadowEnabled: true
-                    shadowBlur: 0.25
-                    shadowColor: "#80000000"
-                    shadowHorizontalOffset: 0
-                    shadowVerticalOffset: 0
-                }
-            }
-        }
     }
 
     contentItem: ListView {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Effects
 import kx3UiKit
 
 // A combo box's popup: as wide as the box, 4 below it, on a rounded shadowed background.
@@ -17,21 +16,8 @@ Popup {
     implicitHeight: contentItem.implicitHeight
     closePolicy: Popup.CloseOnPressOutsideParent
 
-    background: Rectangle {
+    background: ShadowedBackground {
         id: _background
         radius: DpiSettings.scaling(8)
-
-        LazyLayerEffect {
-            target: _background
-            effect: Component {
-                MultiEffect {
-                    shadowEnabled: true
-                    shadowBlur: 0.25
-                    shadowColor: "#80000000"
-                    shadowHorizontalOffset: 0
-                    shadowVerticalOffset: 0
-                }
-            }
-        }
     }
 }
