@@ -13,5 +13,5 @@ fi
 cmake --build "$build_dir" --target appkx3App kx3_capture_demo
 mkdir -p "$(dirname "$output")"
 env QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
-    xvfb-run -a -s "-screen 0 1920x1080x24" "$build_dir/tests/e2e/kx3_capture_demo" "$output"
+    xvfb-run -a -s "-screen 0 1920x1080x24" "$build_dir/tests/app/e2e/kx3_capture_demo" "$output"
 echo "Saved $output"

@@ -5,7 +5,7 @@ execute_process(COMMAND ${NINJA} -C ${BUILD_DIR} -t inputs ${TARGET}
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "ninja -t inputs ${TARGET} failed")
 endif()
-string(REGEX MATCHALL "(^|\n)(tests|bench)/[^\n]*|[^\n]*kx3_(asan|fuzz)_build[^\n]*" extra "${inputs}")
+string(REGEX MATCHALL "(^|\n)(tests|bench|support)/[^\n]*|[^\n]*kx3_(asan|fuzz)_build[^\n]*" extra "${inputs}")
 if(extra)
     list(LENGTH extra count)
     list(SUBLIST extra 0 5 first)

@@ -24,4 +24,4 @@ public slots:
 
 QUICK_TEST_MAIN_WITH_SETUP(kx3kit, Setup)
 
-#include "kitmain.moc"
+#include "main.moc"
