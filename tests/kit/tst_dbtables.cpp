@@ -1,5 +1,4 @@
 #include <QFile>
-#include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSqlDatabase>
@@ -156,9 +155,8 @@ private:
 };
 
 int main(int argc, char **argv) {
-    const QByteArray sources = QFileInfo(QStringLiteral(__FILE__)).absolutePath().toUtf8() + "/dbtables";
     Setup setup;
-    return quick_test_main_with_setup(argc, argv, "kx3dbtables", sources.constData(), &setup);
+    return quick_test_main_with_setup(argc, argv, "kx3dbtables", QT_TESTCASE_SOURCEDIR "/dbtables", &setup);
 }
 
 #include "tst_dbtables.moc"
