@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import kx3UiKit
+import "kitpaths.js" as KitPaths
 
 // The kit's module definition: its header and the types it lists, in the kit's order.
 Item {
@@ -8,34 +9,9 @@ Item {
     width: 400
     height: 400
 
-    // All types of the kit, in the order of the module definition file.
-    readonly property var kitTypes: [
-        "AcquiringDelegate", "DeviceSearchDelegate", "DeviceSettingsDelegate",
-        "DeviceTestDelegate", "KktDelegate", "KktTaskDelegate", "PrinterDelegate",
-        "RemoteKktDelegate", "RemotePrinterDelegate", "ScannerDelegate", "AcquiringsView",
-        "DBTableDataView", "DeviceSearchView", "DeviceSettingsView", "KktsDiagnosticsView",
-        "KktsView", "PrintersView", "ScannersView", "SupportPhoneView", "SupportView",
-        "DeviceSettingFields", "DpiSettings", "KXFonts", "HotKeys", "LanguageKeyboard", "UiUtils",
-        "BreadCrumbs", "CalendarPopup", "DatePicker", "DialogBlur", "DialogFooter", "DialogLoader",
-        "DiscountNumpadInput", "KXBadge", "KXCalendar", "KXCheckBox", "KXChip", "KXChipsView",
-        "KXClickCounter", "KXComboBox", "KXComboBoxDelegate", "KXCursor", "KXDivider",
-        "KXKeyboardButton", "KXKeyboardDialog", "KXLanguagePopup", "KXNavigationBar",
-        "KXNotifyDot", "KXOTPInput", "KXPage", "KXPhoneInput", "KXPopup", "KXRadioButton",
-        "KXScrollIndicator", "KXSpinBox", "KXSpinCounter", "KXSwitch", "KXTabButton", "KXTextArea",
-        "KXTextAreaDialog", "KXTextInput", "KXTimeCounter", "KXTitleValueRow", "KXTitleValueText",
-        "KXToolBar", "KXToolTip", "KXTumbler", "KXValueFlow", "KXVirtualKeyboard",
-        "KXVirtualNumpad", "KXWaiter", "Footer", "HallComboBox", "ImageButton", "KegLabel",
-        "LazyLayerEffect", "MDatePicker", "MKXCalendar", "MKXChipsView", "MKXToolBar",
-        "MTimePicker", "MarkirovkaBadge", "MarkirovkaLabel", "NotifyPopup", "NotifyView", "Numpad",
-        "NumpadDialog", "NumpadInput", "NumpadPresett", "RemoteBorder", "RemoteControlDialog",
-        "RoundedRectangle", "StatusDialog", "TextButton", "Theme", "TimePicker", "ToolTipImage",
-        "TumblerDelegate", "TumblerPopup", "WaiterAvatar", "DBTableDataWidget",
-        "DeviceSecretMenuWidget", "KktSettingsWidget", "KktTaskManagerWidget",
-        "LanguageSelectWidget", "LoginCodeWidget", "LoginDomainWidget", "LogsDBViewWidget",
-        "SqlQueryWidget", "SupportDialog", "SupportWidget"
-    ]
+    readonly property var kitTypes: KitPaths.types
 
-    readonly property var singletons: ["DeviceSettingFields", "DpiSettings", "LanguageKeyboard", "UiUtils", "Theme"]
+    readonly property var singletons: KitPaths.singletons
 
     TestCase {
         name: "KitModule"
@@ -91,6 +67,38 @@ Item {
                 const component = Qt.createComponent("qrc:/qt/qml/kx3UiKit/" + name + ".qml")
                 compare(component.status, Component.Ready, name + ": " + component.errorString())
             }
+        }
+
+        // What a host finds in the resources, as one table: the module definition with one line
+        // per listed type, each type's file, and the kit's font cuts, icons and flags.
+        function test_resourcePaths_data() {
+            const rows = [{ tag: "qmldir", url: "qrc:/qt/qml/kx3UiKit/qmldir", lineCount: 6 + 111 }]
+            kitTypes.forEach((name, position) => {
+                const mark = singletons.includes(name) ? "singleton " : ""
+                rows.push({ tag: name, url: "qrc:/qt/qml/kx3UiKit/" + name + ".qml", line: 6 + position,
+                            entry: mark + name + " 1.0 " + name + ".qml" })
+            })
+            const fonts = ["Onest"].concat(KitPaths.fontWeights.map(weight => "Onest-" + weight))
+            for (const font of fonts)
+                rows.push({ tag: font, url: "qrc:/kx3uikit/fonts/Onest/" + font + ".ttf" })
+            for (const icon of KitPaths.icons)
+                rows.push({ tag: "icon " + icon, url: "qrc:/kx3uikit/icons/" + icon + ".svg" })
+            for (const flag of KitPaths.flags)
+                rows.push({ tag: "flag " + flag, url: "qrc:/kx3uikit/icons/flags/" + flag + ".svg" })
+            return rows
+        }
+
+        function test_resourcePaths(data) {
+            const request = new XMLHttpRequest()
+            request.open("GET", data.url, false)
+            request.responseType = "arraybuffer"
+            request.send()
+            compare(request.status, 200, data.url + " is a resource")
+            verify(request.response.byteLength > 0, data.url + " has content")
+            if (data.lineCount !== undefined)
+                compare(lines.length, data.lineCount, "lines of the module definition")
+            if (data.entry !== undefined)
+                compare(lines[data.line], data.entry, "line of the module definition")
         }
 
         function test_moneyFormatterIsRegistered() {
