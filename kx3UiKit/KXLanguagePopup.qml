@@ -26,7 +26,7 @@ Popup {
     height: Math.min(width, _rowCount() * _rowHeight)
 
     background: ShadowedBackground {
-        color: "#353535"
+        color: Theme.colorBackgroundMenu
         radius: 8
     }
 
@@ -50,7 +50,7 @@ Popup {
             text: modelData ? modelData.title : ""
             textFormat: Text.PlainText
             verticalAlignment: Text.AlignVCenter
-            color: _rowArea.containsPress ? "#4389CB" : "#FFFFFF"
+            color: _rowArea.containsPress ? Theme.colorTextMenuPressed : Theme.colorTextMenu
 
             MouseArea {
                 id: _rowArea

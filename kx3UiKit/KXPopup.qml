@@ -59,7 +59,7 @@ Popup {
     onClosed: selected = -1
 
     Overlay.modeless: Rectangle {
-        color: "#80000000"
+        color: Theme.colorOverlayLight
     }
 
     background: Rectangle {

@@ -16,7 +16,7 @@ Rectangle {
     height: _vertical ? size : _thickness
     x: _vertical ? (parent ? parent.width : 0) - width : position
     y: _vertical ? position : (parent ? parent.height : 0) - height
-    color: "#C4C4C4"
+    color: Theme.colorScrollIndicator
     radius: DpiSettings.scaling(1)
 
     onVisibleChanged: {

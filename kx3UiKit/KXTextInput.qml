@@ -157,7 +157,7 @@ Column {
         placeholderText: _root.placeholderText
         placeholderTextColor: _root.placeholderTextColor
         selectedTextColor: Theme.colorTextPrimary
-        selectionColor: Qt.rgba(Theme.colorBrand.r, Theme.colorBrand.g, Theme.colorBrand.b, 0.2)
+        selectionColor: Theme.colorTextSelection
         cursorDelegate: KXCursor {
             isError: _root.isError
         }

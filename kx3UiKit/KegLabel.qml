@@ -60,7 +60,7 @@ Row {
                 MultiEffect {
                     shadowEnabled: true
                     shadowBlur: 0.4
-                    shadowColor: "#90000000"
+                    shadowColor: Theme.colorShadowDark
                     shadowHorizontalOffset: 0
                     shadowVerticalOffset: 0
                 }

@@ -39,7 +39,7 @@ Dialog {
     }
 
     Overlay.modeless: Rectangle {
-        color: "#80000000"
+        color: Theme.colorOverlayLight
     }
 
     contentItem: Item {

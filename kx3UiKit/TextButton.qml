@@ -11,7 +11,7 @@ Rectangle {
     property bool alignContentLeft: false
     property string beforeIcon: ""
     readonly property real contentWidth: 2 * horizontalPadding + _buttonText.implicitWidth + iconsWidth
-    property color disabledBorderColor: "#717171"
+    property color disabledBorderColor: Theme.colorStrokeDisable
     property color disabledColor: Theme.colorBackgroundAdditive
     property color disabledTextColor: Theme.colorTextDisable
     property int dotPoints: -1
@@ -133,7 +133,7 @@ Rectangle {
                     pressedTextColor: Theme.colorIconButton
                     disabledTextColor: Theme.colorIconButton
                     enabledBorderColor: Theme.colorBrand
-                    disabledBorderColor: "#717171"
+                    disabledBorderColor: Theme.colorStrokeDisable
                 }
             },
             State {
@@ -147,7 +147,7 @@ Rectangle {
                     pressedTextColor: Theme.colorTextButton
                     disabledTextColor: Theme.colorTextDisable
                     enabledBorderColor: Theme.colorBrand
-                    disabledBorderColor: "#717171"
+                    disabledBorderColor: Theme.colorStrokeDisable
                 }
             },
             State {
@@ -156,12 +156,12 @@ Rectangle {
                     target: _button
                     enabledColor: Theme.colorBackgroundSecondary
                     pressedColor: Theme.colorBrand
-                    disabledColor: "#EBEDF4"
+                    disabledColor: Theme.colorBackgroundDisableLight
                     enabledTextColor: Theme.colorBrand
                     pressedTextColor: Theme.colorBrand
                     disabledTextColor: Theme.colorTextDisable
                     enabledBorderColor: Theme.colorBrand
-                    disabledBorderColor: "#717171"
+                    disabledBorderColor: Theme.colorStrokeDisable
                 }
             },
             State {
@@ -190,7 +190,7 @@ Rectangle {
                     pressedTextColor: Theme.colorTextSecondary
                     disabledTextColor: Theme.colorTextDisable
                     enabledBorderColor: Theme.colorBrand
-                    disabledBorderColor: "#717171"
+                    disabledBorderColor: Theme.colorStrokeDisable
                 }
             },
             State {
@@ -202,9 +202,9 @@ Rectangle {
                     disabledColor: "transparent"
                     enabledTextColor: Theme.colorBrand
                     pressedTextColor: Theme.colorBrandDark
-                    disabledTextColor: "#404040"
+                    disabledTextColor: Theme.colorTextDisableDark
                     enabledBorderColor: Theme.colorBrand
-                    disabledBorderColor: "#717171"
+                    disabledBorderColor: Theme.colorStrokeDisable
                 }
             },
             State {
@@ -261,7 +261,7 @@ Rectangle {
                     pressedTextColor: Theme.colorTextButton
                     disabledTextColor: Theme.colorTextDisable
                     enabledBorderColor: Theme.colorBrand
-                    disabledBorderColor: "#717171"
+                    disabledBorderColor: Theme.colorStrokeDisable
                 }
             },
             State {
@@ -275,7 +275,7 @@ Rectangle {
                     pressedTextColor: Theme.colorTextButton
                     disabledTextColor: Theme.colorTextDisable
                     enabledBorderColor: Theme.colorBrand
-                    disabledBorderColor: "#717171"
+                    disabledBorderColor: Theme.colorStrokeDisable
                 }
             }
         ]

@@ -61,6 +61,22 @@ QtObject {
     property color colorTextCaption: "#9DA4AE"
     property color colorTextDark: "#252525"
 
+    // Dimmers behind popups and shadows under raised parts.
+    property color colorOverlay: "#AA000000"
+    property color colorOverlayLight: "#80000000"
+    property color colorShadow: "#80000000"
+    property color colorShadowDark: "#90000000"
+
+    // Fixed colours of single parts.
+    property color colorBackgroundDisableLight: "#EBEDF4"
+    property color colorBackgroundMenu: "#353535"
+    property color colorScrollIndicator: "#C4C4C4"
+    property color colorStrokeDisable: "#717171"
+    property color colorTextDisableDark: "#404040"
+    property color colorTextMenu: "#FFFFFF"
+    property color colorTextMenuPressed: "#4389CB"
+    property color colorTextSelection: Qt.rgba(colorBrand.r, colorBrand.g, colorBrand.b, 0.2)
+
     property alias theme: _themes.state
     readonly property bool isDark: _themes.state === "dark"
     property bool isEnabledEffects: false

@@ -1,4 +1,5 @@
 import QtQuick
+import kx3UiKit
 import "WindowBlur.js" as WindowBlur
 
 // A dialog's dimmer: the tint the overlay stretches over the whole window, with a blur of the
@@ -32,7 +33,7 @@ Rectangle {
         _lender = null
     }
 
-    color: "#AA000000"
+    color: Theme.colorOverlay
 
     on_ShowsBlurChanged: _follow()
     Component.onCompleted: _follow()

@@ -12,7 +12,7 @@ Rectangle {
             MultiEffect {
                 shadowEnabled: true
                 shadowBlur: 0.25
-                shadowColor: "#80000000"
+                shadowColor: Theme.colorShadow
                 shadowHorizontalOffset: 0
                 shadowVerticalOffset: 0
             }

@@ -60,6 +60,22 @@ TestCase {
         { tag: "colorTextDark", property: "colorTextDark", dark: "#252525", light: "#252525" }
     ]
 
+    // Named style values of single parts: the same in both themes.
+    readonly property var styleColors: [
+        { tag: "colorOverlay", property: "colorOverlay", value: "#AA000000" },
+        { tag: "colorOverlayLight", property: "colorOverlayLight", value: "#80000000" },
+        { tag: "colorShadow", property: "colorShadow", value: "#80000000" },
+        { tag: "colorShadowDark", property: "colorShadowDark", value: "#90000000" },
+        { tag: "colorBackgroundDisableLight", property: "colorBackgroundDisableLight", value: "#EBEDF4" },
+        { tag: "colorBackgroundMenu", property: "colorBackgroundMenu", value: "#353535" },
+        { tag: "colorScrollIndicator", property: "colorScrollIndicator", value: "#C4C4C4" },
+        { tag: "colorStrokeDisable", property: "colorStrokeDisable", value: "#717171" },
+        { tag: "colorTextDisableDark", property: "colorTextDisableDark", value: "#404040" },
+        { tag: "colorTextMenu", property: "colorTextMenu", value: "#FFFFFF" },
+        { tag: "colorTextMenuPressed", property: "colorTextMenuPressed", value: "#4389CB" },
+        { tag: "colorTextSelection", property: "colorTextSelection", value: "#33009CF3" }
+    ]
+
     function init() {
         Theme.theme = "dark"
     }
@@ -88,6 +104,18 @@ TestCase {
         Theme.theme = "dark"
         verify(Qt.colorEqual(Theme[data.property], data.dark),
                data.property + " dark again: " + Theme[data.property])
+    }
+
+    function test_styleColors_data() {
+        return styleColors
+    }
+
+    function test_styleColors(data) {
+        for (const theme of ["dark", "light"]) {
+            Theme.theme = theme
+            verify(Qt.colorEqual(Theme[data.property], data.value),
+                   data.property + " " + theme + ": " + Theme[data.property])
+        }
     }
 
     function test_paletteIsComplete() {
