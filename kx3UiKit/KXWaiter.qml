@@ -1,7 +1,8 @@
 import QtQuick
+import "internal"
 
 // Busy indicator: three concentric open arcs turning at one, two and three times a common speed.
-Canvas {
+Item {
     id: _canvas
 
     property real angle
@@ -9,35 +10,33 @@ Canvas {
     property color secondArcColor: Theme.colorBrand
     property color thirdArcColor: Theme.colorBrandLight
 
+    readonly property real _lineWidth: height * 0.04
+    readonly property real _outerRadius: (height - _lineWidth) / 2
+
+    // The arcs follow `angle` by themselves; kept for users that ask for a repaint.
+    function requestPaint() {
+    }
+
     implicitWidth: 120
     implicitHeight: 120
 
-    onAngleChanged: requestPaint()
-
-    onPaint: {
-        const ctx = getContext("2d")
-        ctx.reset()
-        ctx.fillStyle = "transparent"
-        ctx.fillRect(0, 0, width, height)
-
-        const cx = width * 0.5
-        const cy = height * 0.5
-        const lw = height * 0.04
-        const a = angle * Math.PI / 180
-        const sweep = 3 * 3.14 / 2
-        const radius = (height - lw) / 2
-
-        ctx.lineCap = "square"
-        ctx.lineWidth = lw
-        const arcs = [[firstArcColor, radius, a],
-                      [secondArcColor, radius - height * 0.09, 2 * a],
-                      [thirdArcColor, radius - height * 0.19, 3 * a]]
-        for (const [color, r, start] of arcs) {
-            ctx.beginPath()
-            ctx.strokeStyle = color
-            ctx.arc(cx, cy, r, start, start + sweep, false)
-            ctx.stroke()
-        }
+    WaiterArc {
+        colour: _canvas.firstArcColor
+        lineWidth: _canvas._lineWidth
+        radius: _canvas._outerRadius
+        rotation: _canvas.angle
+    }
+    WaiterArc {
+        colour: _canvas.secondArcColor
+        lineWidth: _canvas._lineWidth
+        radius: _canvas._outerRadius - _canvas.height * 0.09
+        rotation: 2 * _canvas.angle
+    }
+    WaiterArc {
+        colour: _canvas.thirdArcColor
+        lineWidth: _canvas._lineWidth
+        radius: _canvas._outerRadius - _canvas.height * 0.19
+        rotation: 3 * _canvas.angle
     }
 
     NumberAnimation on angle {

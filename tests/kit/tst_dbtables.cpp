@@ -1,4 +1,5 @@
-#include <QFile>
+#include "residentmemory.h"
+
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSqlDatabase>
@@ -125,13 +126,7 @@ public:
     }
 
     // Resident memory of the process in KiB.
-    Q_INVOKABLE double residentKb() const {
-        QFile statm(QStringLiteral("/proc/self/statm"));
-        if (!statm.open(QIODevice::ReadOnly))
-            return -1;
-        const QList<QByteArray> fields = statm.readAll().split(' ');
-        return fields.size() > 1 ? fields.at(1).toDouble() * 4 : -1;
-    }
+    Q_INVOKABLE double residentKb() const { return double(residentKiB()); }
 
 private:
     QTemporaryDir m_dir;
