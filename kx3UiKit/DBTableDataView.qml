@@ -15,6 +15,8 @@ Rectangle {
     property var _columnWidths: ({})
     property var _rowHeights: ({})
     readonly property real _cellFontSize: DpiSettings.scaling(14)
+    // The cells' font is a label's, so it follows the font the host gives its window.
+    readonly property font _cellFont: _cellFontSource.font
     // At least this much of a cell's text is laid out: characters of a line, and lines.
     readonly property int _cellColumns: 200
     readonly property int _cellRows: 10
@@ -200,7 +202,6 @@ Rectangle {
             color: Theme.colorBackgroundBasic
             border.width: 1
             border.color: Theme.colorStrokeDark
-            clip: true
 
             Label {
                 anchors.fill: parent
@@ -212,7 +213,9 @@ Rectangle {
                 font.pixelSize: DpiSettings.scaling(16)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                clip: true
+                // Cut at the cell's edges; a clip only where the text needs it keeps the cells
+                // drawn together.
+                clip: contentWidth > width || contentHeight > height
             }
 
             EdgeHandle {
@@ -262,28 +265,28 @@ Rectangle {
             color: "transparent"
             border.width: 1
             border.color: Theme.colorStrokeDark
-            clip: true
 
             TableView.onPooled: {
                 if (openPopup)
                     openPopup.close()
             }
 
-            Label {
+            Text {
                 id: _cellLabel
                 anchors.fill: parent
                 text: _root._cellText(_cell.display, _cell.width, _cell.height)
                 textFormat: Text.PlainText
                 color: Theme.colorTextPrimary
-                font.weight: Font.Normal
-                font.pixelSize: _root._cellFontSize
+                font: _root._cellFont
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 leftPadding: 2
                 rightPadding: 2
                 wrapMode: Text.NoWrap
                 elide: Text.ElideNone
-                clip: true
+                // Cut at the cell's edges; a clip only where the text needs it keeps the cells
+                // drawn together.
+                clip: contentWidth > width || contentHeight > height
 
                 MouseArea {
                     anchors.fill: parent
@@ -301,5 +304,12 @@ Rectangle {
                 onResized: size => _root._setRowHeight(_cell.row, size)
             }
         }
+    }
+
+    Label {
+        id: _cellFontSource
+        visible: false
+        font.weight: Font.Normal
+        font.pixelSize: _root._cellFontSize
     }
 }

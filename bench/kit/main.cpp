@@ -15,6 +15,9 @@
 namespace {
 
 constexpr double frameMs = 1000.0 / 60.0;
+// The table viewer's own targets: flick p95 over the bare table, first frame against the bare one.
+constexpr double tableFlickOverBareMs = 4.0;
+constexpr double tableFirstOverBare = 1.25;
 
 void print(const QString &text) {
     std::fputs(qPrintable(text + '\n'), stdout);
@@ -95,23 +98,29 @@ bool runPairs(int runs, const QStringList &arguments, Results &ours, Results &ba
     return true;
 }
 
-// The p95 of one sample over the other's, with the one-frame verdict.
-void printOverBare(const QString &what, const Stats &ours, const Stats &bare) {
+// The p95 of one sample over the other's, with the verdict against `targetMs`; true when met.
+bool printOverBare(const QString &what, const Stats &ours, const Stats &bare,
+                   double targetMs = frameMs) {
+    const bool met = ours.p95 - bare.p95 <= targetMs;
     print(QStringLiteral("  %1 p95 over bare: +%2 ms  target <= +%3 ms: %4")
               .arg(what)
               .arg(ours.p95 - bare.p95, 0, 'f', 2)
-              .arg(frameMs, 0, 'f', 1)
-              .arg(verdict(ours.p95 - bare.p95 <= frameMs)));
+              .arg(targetMs, 0, 'f', 1)
+              .arg(verdict(met)));
+    return met;
 }
 
-void printFirstAndFlick(int runs, const Results &ours, const Results &bare) {
+// True when the flick p95 is within `flickTargetMs` of the bare one.
+bool printFirstAndFlick(int runs, const Results &ours, const Results &bare,
+                        double flickTargetMs = frameMs) {
     print(QStringLiteral("  first frame (median of %1): kit %2 ms, bare %3 ms")
               .arg(runs)
               .arg(ours.median("first"), 0, 'f', 1)
               .arg(bare.median("first"), 0, 'f', 1));
     print(QStringLiteral("  flick frames, kit   ") + figures(ours.stats("frames")));
     print(QStringLiteral("  flick frames, bare  ") + figures(bare.stats("frames")));
-    printOverBare(QStringLiteral("flick"), ours.stats("frames"), bare.stats("frames"));
+    return printOverBare(QStringLiteral("flick"), ours.stats("frames"), bare.stats("frames"),
+                         flickTargetMs);
 }
 
 bool benchTable(const Options &options) {
@@ -119,6 +128,8 @@ bool benchTable(const Options &options) {
                          "TableView of Text cells on the same model"));
     QTemporaryDir dir;
     QHash<int, Results> kit;
+    bool flickMet = true;
+    bool firstMet = true;
     for (const int rows : options.rows) {
         const QString path = dir.filePath(QStringLiteral("rows-%1.sqlite").arg(rows));
         if (!writeTableDatabase(path, rows)) {
@@ -136,7 +147,13 @@ bool benchTable(const Options &options) {
         print(QStringLiteral("%1 rows (host's fetch of the whole result %2 ms)")
                   .arg(rows)
                   .arg(ours.median("fetch"), 0, 'f', 0));
-        printFirstAndFlick(options.runs, ours, bare);
+        flickMet = printFirstAndFlick(options.runs, ours, bare, tableFlickOverBareMs) && flickMet;
+        const double firstRatio = ours.median("first") / bare.median("first");
+        firstMet = firstRatio <= tableFirstOverBare && firstMet;
+        print(QStringLiteral("  first frame against bare: x%1  target <= x%2: %3")
+                  .arg(firstRatio, 0, 'f', 2)
+                  .arg(tableFirstOverBare, 0, 'f', 2)
+                  .arg(verdict(firstRatio <= tableFirstOverBare)));
         print(QStringLiteral(
                   "  cell delegates alive at most: kit %1, bare %2; last row shown %3 of %4")
                   .arg(ours.median("alive"))
@@ -160,7 +177,15 @@ bool benchTable(const Options &options) {
                   .arg(firstRatio, 0, 'f', 2)
                   .arg(aliveRatio, 0, 'f', 2)
                   .arg(verdict(firstRatio <= 1.1 && aliveRatio <= 1.1)));
+        firstMet = firstRatio <= 1.1 && firstMet;
     }
+    print(QStringLiteral("  table flick p95 within +%1 ms of bare at every size: %2")
+              .arg(tableFlickOverBareMs, 0, 'f', 1)
+              .arg(verdict(flickMet)));
+    print(QStringLiteral("  table first frame within x%1 of bare at every size, largest within "
+                         "10 % of smallest: %2")
+              .arg(tableFirstOverBare, 0, 'f', 2)
+              .arg(verdict(firstMet)));
     return true;
 }
 
