@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Effects
 
 Rectangle {
     id: _root
@@ -14,6 +13,7 @@ Rectangle {
     readonly property real _minimumCellSize: DpiSettings.scaling(10)
     property var _columnWidths: ({})
     property var _rowHeights: ({})
+    property Component _popupComponent: null
     readonly property real _cellFontSize: DpiSettings.scaling(14)
     // The cells' font is a label's, so it follows the font the host gives its window.
     readonly property font _cellFont: _cellFontSource.font
@@ -57,6 +57,13 @@ Rectangle {
         } catch (error) {
             return { text: text, textFormat: Text.PlainText }
         }
+    }
+
+    // The popup and its effects are loaded with the first double-click, not with the view.
+    function _createPopup(cell, text) {
+        if (!_popupComponent)
+            _popupComponent = Qt.createComponent("internal/TableCellPopup.qml")
+        return _popupComponent.createObject(cell, _popupContent(text))
     }
 
     // A cell shows its text centred both ways and cut at its edges, so of a long text only the
@@ -127,56 +134,6 @@ Rectangle {
         onPositionChanged: mouse => {
             if (pressed)
                 resized(Math.max(_root._minimumCellSize, startSize + scenePosition(mouse) - startPosition))
-        }
-    }
-
-    Component {
-        id: _popupComponent
-
-        Popup {
-            id: _popup
-
-            property alias text: _popupLabel.text
-            property alias textFormat: _popupLabel.textFormat
-
-            padding: DpiSettings.scaling(8)
-
-            background: Rectangle {
-                id: _popupBackground
-                color: Theme.colorBackgroundBasic
-
-                LazyLayerEffect {
-                    target: _popupBackground
-                    effect: Component {
-                        MultiEffect {
-                            shadowEnabled: true
-                            shadowColor: "#80000000"
-                        }
-                    }
-                }
-            }
-
-            contentItem: Flickable {
-                objectName: "dbtabledataview.popup_flickable"
-                implicitWidth: DpiSettings.scaling(350)
-                implicitHeight: Math.min(DpiSettings.scaling(350), _popupLabel.height)
-                clip: true
-                contentWidth: _popupLabel.width
-                contentHeight: _popupLabel.height
-                flickableDirection: Flickable.VerticalFlick
-                boundsBehavior: Flickable.StopAtBounds
-
-                Label {
-                    id: _popupLabel
-                    objectName: "dbtabledataview.popup_label"
-                    width: DpiSettings.scaling(350)
-                    // A word wider than the popup (a hash, a link) breaks anywhere.
-                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                    color: Theme.colorTextPrimary
-                }
-            }
-
-            onClosed: destroy()
         }
     }
 
@@ -255,8 +212,7 @@ Rectangle {
             property Popup openPopup: null
 
             function showPopup() {
-                const content = _root._popupContent(display)
-                openPopup = _popupComponent.createObject(_cell, content)
+                openPopup = _root._createPopup(_cell, display)
                 openPopup.open()
             }
 

@@ -122,6 +122,26 @@ Item {
             compare(label.wrapMode, Text.NoWrap)
         }
 
+        // A text that does not fit is cut at the cell's edges; one that fits needs no clip.
+        function test_cellCut_data() {
+            return [
+                { tag: "wider than the cell", value: "a very long value that is much wider than one cell", cut: true },
+                { tag: "taller than the cell", value: "1\n2\n3\n4", cut: true },
+                { tag: "fits", value: "short", cut: false }
+            ]
+        }
+
+        function test_cellCut(data) {
+            const name = sqlFixture.createTextTable([data.value])
+            verify(name !== "")
+            bind("SELECT value FROM " + name)
+            const label = cell(0, 0).children[0]
+            compare(label.text, data.value)
+            compare(label.clip, data.cut)
+            compare(label.width, 150)
+            compare(label.height, 45)
+        }
+
         function test_popupContent_data() {
             return [
                 { tag: "number", value: "42", json: true, shows: "42" },
