@@ -14,6 +14,9 @@ Rectangle {
     property var _columnWidths: ({})
     property var _rowHeights: ({})
     property Component _popupComponent: null
+    readonly property real _cellWidth: DpiSettings.scaling(150)
+    readonly property real _cellHeight: DpiSettings.scaling(45)
+    readonly property real _handleSize: DpiSettings.scaling(6)
     readonly property real _cellFontSize: DpiSettings.scaling(14)
     // The cells' font is a label's, so it follows the font the host gives its window.
     readonly property font _cellFont: _cellFontSource.font
@@ -154,8 +157,8 @@ Rectangle {
             // The titles are a list: the entry's index is its column.
             required property int index
 
-            implicitWidth: DpiSettings.scaling(150)
-            implicitHeight: DpiSettings.scaling(45)
+            implicitWidth: _root._cellWidth
+            implicitHeight: _root._cellHeight
             color: Theme.colorBackgroundBasic
             border.width: 1
             border.color: Theme.colorStrokeDark
@@ -179,7 +182,7 @@ Rectangle {
                 objectName: "dbtabledataview.column_handle"
                 vertical: false
                 x: _headerCell.width - width
-                width: DpiSettings.scaling(6)
+                width: _root._handleSize
                 height: _headerCell.height
                 onResized: size => _root._setColumnWidth(_headerCell.index, size)
             }
@@ -216,8 +219,8 @@ Rectangle {
                 openPopup.open()
             }
 
-            implicitWidth: DpiSettings.scaling(150)
-            implicitHeight: DpiSettings.scaling(45)
+            implicitWidth: _root._cellWidth
+            implicitHeight: _root._cellHeight
             color: "transparent"
             border.width: 1
             border.color: Theme.colorStrokeDark
@@ -256,7 +259,7 @@ Rectangle {
                 vertical: true
                 y: _cell.height - height
                 width: _cell.width
-                height: DpiSettings.scaling(6)
+                height: _root._handleSize
                 onResized: size => _root._setRowHeight(_cell.row, size)
             }
         }
