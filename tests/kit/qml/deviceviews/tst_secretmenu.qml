@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import kx3UiKit
 import "../devicecards/cardprobe.js" as Probe
@@ -14,6 +15,15 @@ Item {
         DeviceSecretMenuWidget {
             width: 1000
             height: 700
+        }
+    }
+
+    Component {
+        id: _windowComponent
+        ApplicationWindow {
+            width: 1100
+            height: 800
+            visible: true
         }
     }
 
@@ -35,8 +45,8 @@ Item {
             DpiSettings.parentWidth = 1280
         }
 
-        function createWidget(props) {
-            const widget = createTemporaryObject(_widgetComponent, _root, props || {})
+        function createWidget(props, parent) {
+            const widget = createTemporaryObject(_widgetComponent, parent || _root, props || {})
             verify(widget)
             _launchSpy.clear()
             _launchSpy.target = widget
@@ -179,9 +189,23 @@ Item {
             compare(rowTexts(widget), [["Быстрый", "1", "2", "3", "6"]])
         }
 
-        function test_backgroundItemIsAccepted() {
-            const widget = createWidget({ "backgroundItem": _root })
-            compare(widget.backgroundItem, _root)
+        // Without a host's item the widget takes its window's content item, and none outside
+        // an application window; an item the host gives stays, in a window too.
+        function test_backgroundItem_data() {
+            return [
+                { tag: "outside an application window", inWindow: false, given: false },
+                { tag: "in an application window", inWindow: true, given: false },
+                { tag: "given by the host", inWindow: true, given: true }
+            ]
+        }
+
+        function test_backgroundItem(data) {
+            const window = data.inWindow ? createTemporaryObject(_windowComponent, _root) : null
+            const widget = createWidget(data.given ? { "backgroundItem": _root } : {},
+                                        window ? window.contentItem : _root)
+            if (window)
+                verify(window.contentItem)
+            compare(widget.backgroundItem, data.given ? _root : (window ? window.contentItem : null))
         }
     }
 }
