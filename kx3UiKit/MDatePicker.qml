@@ -59,7 +59,7 @@ DateField {
         dim: true
 
         Overlay.modeless: Rectangle {
-            color: "#AA000000"
+            color: Theme.colorOverlay
         }
 
         background: Rectangle {
