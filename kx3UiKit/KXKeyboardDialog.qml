@@ -7,7 +7,7 @@ import "internal"
 Dialog {
     id: _dialog
 
-    required property var backgroundItem
+    required property Item backgroundItem
     readonly property var keyboardArea: _editor
     property var textInput: undefined
 

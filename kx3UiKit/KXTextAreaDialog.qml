@@ -6,7 +6,7 @@ import "internal"
 Dialog {
     id: _dialog
 
-    property var backgroundItem: ApplicationWindow.contentItem
+    property Item backgroundItem: ApplicationWindow.contentItem
     property string placeholderText: ""
     property alias text: _textArea.text
 

@@ -9,7 +9,7 @@ Column {
     property bool afterIconVisible: text !== ""
     property string afterText: ""
     property color backgroundColor: Theme.colorBackgroundBasic
-    property var beforeComponent: _beforeIconComponent
+    property Component beforeComponent: _beforeIconComponent
     property string beforeIcon: ""
     property alias echoMode: _textField.echoMode
     property double fieldHeight: DpiSettings.scaling(56)

@@ -7,7 +7,7 @@ import "internal"
 Dialog {
     id: _dialog
 
-    property var backgroundItem: ApplicationWindow.contentItem
+    property Item backgroundItem: ApplicationWindow.contentItem
     property string currency: ""
     property alias input: _input
     property string inputTitle: qsTr("Количество")

@@ -8,7 +8,7 @@ Dialog {
 
     property string acceptText: qsTr("Продолжить")
     property string acceptType: "secondary"
-    property var backgroundItem: ApplicationWindow.contentItem
+    property Item backgroundItem: ApplicationWindow.contentItem
     property string body: ""
     property bool enableAccept: true
     property string iconSource: ""

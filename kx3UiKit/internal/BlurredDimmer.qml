@@ -8,7 +8,7 @@ Rectangle {
     id: _dimmer
 
     // The item blurred beneath the tint; without one the dimmer only darkens.
-    property var source: null
+    property Item source: null
     // Stretch the blurred picture over the whole window instead of laying it at the source's place.
     property bool stretched: false
 
