@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Effects
+import "internal"
 
 Rectangle {
     id: _button
@@ -28,18 +29,9 @@ Rectangle {
     color: enabled && !_mouseArea.containsPress ? enabledColor
                                                 : (enabled ? pressedColor : disabledColor)
 
-    LazyLayerEffect {
+    ShadowLayer {
         target: _button
         active: _button.isEffect && Theme.isEnabledEffects
-        effect: Component {
-            MultiEffect {
-                shadowEnabled: true
-                shadowBlur: 0.4
-                shadowColor: Theme.colorShadowDark
-                shadowHorizontalOffset: 0
-                shadowVerticalOffset: 0
-            }
-        }
     }
 
     Item {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Effects
+import "internal"
 
 // What is left in a keg: a keg picture filled by the remaining share and the remaining quantity.
 Row {
@@ -54,17 +54,8 @@ Row {
         font.weight: Font.Bold
         verticalAlignment: Text.AlignVCenter
 
-        LazyLayerEffect {
+        ShadowLayer {
             target: _quantity
-            effect: Component {
-                MultiEffect {
-                    shadowEnabled: true
-                    shadowBlur: 0.4
-                    shadowColor: Theme.colorShadowDark
-                    shadowHorizontalOffset: 0
-                    shadowVerticalOffset: 0
-                }
-            }
         }
     }
 }
