@@ -8,17 +8,14 @@ Item {
     id: _page
 
     readonly property alias area: _area
-    property alias buttons: _buttons.data
+    property alias buttons: _footer.buttons
     default property alias content: _area.data
     property alias title: _title.text
 
-    Rectangle {
+    PagePanel {
         id: _panel
 
-        width: _page.width
-        height: _page.height - DpiSettings.scaling(104)
-        radius: DpiSettings.scaling(12)
-        color: Theme.colorBackgroundBasic
+        page: _page
 
         Label {
             id: _title
@@ -40,20 +37,10 @@ Item {
         }
     }
 
-    Footer {
+    PageFooter {
         id: _footer
 
         y: _page.height - height
         width: _page.width
-        height: DpiSettings.scaling(104)
-        color: Theme.colorBackgroundBasic
-
-        Row {
-            id: _buttons
-
-            x: _footer.width - width - DpiSettings.scaling(24)
-            y: (_footer.height - height) / 2
-            spacing: DpiSettings.scaling(24)
-        }
     }
 }
