@@ -14,7 +14,11 @@
 
 namespace {
 
-constexpr double frameMs = 1000.0 / 60.0;
+// Targets against the references: p95 over the floor per receipt size, and the start-up and
+// peak-memory ratio to the minimal window.
+constexpr double p95OverFloorMsAt100 = 2.0;
+constexpr double p95OverFloorMsAt1000 = 5.0;
+constexpr double maximumStartupRatio = 1.25;
 
 struct Options {
     QList<int> sizes;
@@ -69,14 +73,13 @@ bool runLatency(const QString &dir, const Options &options) {
         QString line = QStringLiteral("  p95 over floor: x%1, +%2 ms")
                            .arg(base.p95 > 0 ? ours.p95 / base.p95 : 0.0, 0, 'f', 2)
                            .arg(difference, 0, 'f', 2);
-        if (lines == 100)
+        const double target = lines == 100    ? p95OverFloorMsAt100
+                              : lines == 1000 ? p95OverFloorMsAt1000
+                                              : -1;
+        if (target >= 0)
             line += QStringLiteral("  target <= +%1 ms: %2")
-                        .arg(frameMs, 0, 'f', 1)
-                        .arg(verdict(difference <= frameMs));
-        if (lines == 1000)
-            line += QStringLiteral("  target <= +%1 ms: %2")
-                        .arg(3 * frameMs, 0, 'f', 1)
-                        .arg(verdict(difference <= 3 * frameMs));
+                        .arg(target, 0, 'f', 1)
+                        .arg(verdict(difference <= target));
         print(line);
     }
     return true;
@@ -101,14 +104,15 @@ bool runStartup(const QString &dir, const Options &options) {
                              const QList<double> &minimalOnes) {
         const double ratio = median(ours) / median(minimalOnes);
         print(QStringLiteral("  %1 (median of %2): order screen %3 %4, minimal window %5 %4: x%6 "
-                             " target <= x1.5: %7")
+                             " target <= x%7: %8")
                   .arg(what)
                   .arg(options.startupRuns)
                   .arg(median(ours), 0, 'f', 1)
                   .arg(unit)
                   .arg(median(minimalOnes), 0, 'f', 1)
                   .arg(ratio, 0, 'f', 2)
-                  .arg(verdict(ratio <= 1.5)));
+                  .arg(maximumStartupRatio, 0, 'f', 2)
+                  .arg(verdict(ratio <= maximumStartupRatio)));
     };
     compare(QStringLiteral("start-up"), QStringLiteral("ms"), app.startupMs, minimal.startupMs);
     const auto phases = [](const StartupRun &run) {
