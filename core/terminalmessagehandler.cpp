@@ -55,14 +55,18 @@ QFuture<void> TerminalMessageHandler::handle(const QByteArray &message) {
     switch (pathTable.value(path)) {
     case OrderMessage: {
         AppEnv *env = this->env;
+        // Only the two small objects wait for the lines: the parsed receipt array is then
+        // released by the model's worker once it has read it, not on the GUI thread.
+        const QJsonObject order = content.value(QStringLiteral("order")).toObject();
+        const QJsonObject guest = content.value(QStringLiteral("guest")).toObject();
         // The model's future finishes on the GUI thread, so this runs straight after the
         // receipt lines are applied.
         return env->receiptItemModel
             .update(content.value(QStringLiteral("receipt_items")).toArray())
-            .then(env, [env, content] {
-                env->order.update(content.value(QStringLiteral("order")).toObject());
+            .then(env, [env, order, guest] {
+                env->order.update(order);
                 emit env->orderChanged();
-                env->client.update(content.value(QStringLiteral("guest")).toObject());
+                env->client.update(guest);
                 emit env->clientChanged();
             });
     }
