@@ -45,12 +45,14 @@ Column {
         Repeater {
             id: _recipeChangesView
 
-            model: _delegate.receiptItemRecipeChanges
+            // The number of chips, not the list itself: every update of the receipt announces
+            // each line as changed, and a line keeps its chips while the count stays.
+            model: _delegate.receiptItemRecipeChanges ? _delegate.receiptItemRecipeChanges.length : 0
 
             Rectangle {
                 id: _chip
 
-                required property var modelData
+                required property int index
 
                 height: DpiSettings.scaling(20)
                 width: _content.implicitWidth + DpiSettings.scaling(16)
@@ -67,7 +69,7 @@ Column {
                     color: Theme.colorTextPrimary
                     textFormat: Text.PlainText
                     text: {
-                        const change = _chip.modelData || {}
+                        const change = _delegate.receiptItemRecipeChanges[_chip.index] || {}
                         const name = change.nomenclature === undefined || change.nomenclature === null
                                    ? "" : change.nomenclature
                         return name + " x" + _delegate.formatQuantity(change.quantity)

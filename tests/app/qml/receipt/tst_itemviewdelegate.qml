@@ -175,6 +175,32 @@ Item {
             compare(list[0].children[0].text, data.text)
         }
 
+        // A line announced as changed takes the new changes; with as many as before it keeps
+        // its chips and only their texts change.
+        function test_chipsFollowChanges_data() {
+            const milk = { nomenclature: "Овсяное молоко", quantity: 1 }
+            const syrup = { nomenclature: "Сироп", quantity: 2 }
+            return [
+                { tag: "same count", before: [milk], after: [syrup], texts: ["Сироп x2"], kept: true },
+                { tag: "same changes", before: [milk], after: [milk], texts: ["Овсяное молоко x1"], kept: true },
+                { tag: "one more", before: [milk], after: [milk, syrup],
+                  texts: ["Овсяное молоко x1", "Сироп x2"], kept: false },
+                { tag: "one less", before: [milk, syrup], after: [syrup], texts: ["Сироп x2"], kept: false },
+                { tag: "none left", before: [milk], after: [], texts: [], kept: false },
+            ]
+        }
+
+        function test_chipsFollowChanges(data) {
+            const line = make({ receiptItemRecipeChanges: data.before })
+            const first = chips(line)[0]
+            line.receiptItemRecipeChanges = data.after
+            tryVerify(() => chips(line).length === data.texts.length)
+            const list = chips(line)
+            compare(list.map(chip => chip.children[0].text), data.texts)
+            if (data.kept)
+                verify(list[0] === first)
+        }
+
         function test_chipsWrap() {
             const changes = []
             for (let i = 0; i < 12; ++i)
