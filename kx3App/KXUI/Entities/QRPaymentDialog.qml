@@ -1,118 +1,87 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QZXing 3.3
 import kx3UiKit
 import kx3App
-import "../UIKit"
 
 // Payment by QR code: the fast-payment logo, the code, and the amount, discount and bonuses.
-Dialog {
+PaymentDialogShell {
     id: _dialog
 
-    property Item backgroundItem
-    property int amount: 0
     property int discount: 0
     property int bonus: 0
-    property string currency: "₽"
     property string qrCodeTable
 
-    parent: Overlay.overlay
-    x: (parent ? parent.width : 0) / 2 - width / 2
-    y: (parent ? parent.height : 0) / 2 - height / 2
-    width: DpiSettings.scaling(428)
     height: DpiSettings.scaling(426)
-    padding: 0
-    modal: true
-    dim: true
-    closePolicy: Popup.NoAutoClose
-    background: Item {}
 
-    Overlay.modal: Rectangle {
-        color: "#AA000000"
-
-        // Qt 6.4's linter cannot follow directory imports inside the resources.
-        // qmllint disable
-        BackdropBlur {
-            anchors.fill: parent
-            source: _dialog.backgroundItem
-        }
-        // qmllint enable
+    Image {
+        objectName: "logo"
+        x: parent.width / 2 - width / 2
+        y: DpiSettings.scaling(24)
+        width: DpiSettings.scaling(100)
+        height: DpiSettings.scaling(54)
+        sourceSize.width: width
+        sourceSize.height: height
+        source: "qrc:/icons/sbp.svg"
     }
 
-    contentItem: Rectangle {
-        radius: DpiSettings.scaling(12)
-        color: Theme.colorBackgroundPrimary
+    Rectangle {
+        objectName: "codeCard"
+        x: parent.width / 2 - width / 2
+        y: DpiSettings.scaling(94)
+        width: DpiSettings.scaling(166)
+        height: DpiSettings.scaling(166)
+        radius: DpiSettings.scaling(8)
+        color: Theme.colorTextPrimary
+        visible: _dialog.qrCodeTable !== ""
 
         Image {
-            objectName: "logo"
-            x: parent.width / 2 - width / 2
-            y: DpiSettings.scaling(24)
-            width: DpiSettings.scaling(100)
-            height: DpiSettings.scaling(54)
-            sourceSize.width: width
-            sourceSize.height: height
-            source: "qrc:/icons/sbp.svg"
+            objectName: "code"
+            x: (parent.width - width) / 2
+            y: (parent.height - height) / 2
+            width: DpiSettings.scaling(145)
+            height: DpiSettings.scaling(145)
+            source: _dialog.qrCodeTable
+        }
+    }
+
+    Column {
+        x: parent.width / 2 - width / 2
+        y: DpiSettings.scaling(282)
+        width: DpiSettings.scaling(380)
+        height: DpiSettings.scaling(120)
+
+        PaymentLine {
+            caption: qsTr("Сумма к оплате")
+            value: Utils.formatMoney(_dialog.amount)
+            valueColor: Theme.colorBrand
+            unit: _dialog.currency
         }
 
         Rectangle {
-            objectName: "codeCard"
-            x: parent.width / 2 - width / 2
-            y: DpiSettings.scaling(94)
-            width: DpiSettings.scaling(166)
-            height: DpiSettings.scaling(166)
-            radius: DpiSettings.scaling(8)
-            color: Theme.colorTextPrimary
-            visible: _dialog.qrCodeTable !== ""
-
-            Image {
-                objectName: "code"
-                x: (parent.width - width) / 2
-                y: (parent.height - height) / 2
-                width: DpiSettings.scaling(145)
-                height: DpiSettings.scaling(145)
-                source: _dialog.qrCodeTable
-            }
+            width: parent.width
+            height: 1
+            color: Theme.colorStrokeDark
         }
 
-        Column {
-            x: parent.width / 2 - width / 2
-            y: DpiSettings.scaling(282)
-            width: DpiSettings.scaling(380)
-            height: DpiSettings.scaling(120)
+        PaymentLine {
+            caption: qsTr("Скидка")
+            value: Utils.formatMoney(_dialog.discount)
+            valueColor: Theme.colorTextPrimary
+            unit: _dialog.currency
+        }
 
-            PaymentLine {
-                caption: qsTr("Сумма к оплате")
-                value: Utils.formatMoney(_dialog.amount)
-                valueColor: Theme.colorBrand
-                unit: _dialog.currency
-            }
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.colorStrokeDark
+        }
 
-            Rectangle {
-                width: parent.width
-                height: 1
-                color: Theme.colorStrokeDark
-            }
-
-            PaymentLine {
-                caption: qsTr("Скидка")
-                value: Utils.formatMoney(_dialog.discount)
-                valueColor: Theme.colorTextPrimary
-                unit: _dialog.currency
-            }
-
-            Rectangle {
-                width: parent.width
-                height: 1
-                color: Theme.colorStrokeDark
-            }
-
-            PaymentLine {
-                caption: qsTr("Начислим бонусов")
-                value: Utils.formatMoney(_dialog.bonus)
-                valueColor: Theme.colorGreen
-                unit: "б."
-            }
+        PaymentLine {
+            caption: qsTr("Начислим бонусов")
+            value: Utils.formatMoney(_dialog.bonus)
+            valueColor: Theme.colorGreen
+            unit: "б."
         }
     }
 
