@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import "internal"
 
 // Shows what is typed on a host's keypad; the host reads `cash` and `isPercent`.
 Rectangle {
@@ -48,20 +49,8 @@ Rectangle {
     radius: DpiSettings.scaling(8)
     color: Theme.colorBackgroundPrimary
 
-    Connections {
-        target: _root.numpad
-
-        function onNumpadClicked(num) {
-            _root.addNumber(num)
-        }
-
-        function onCommaClicked() {
-            _root.addNumber(",")
-        }
-
-        function onDeleteClicked() {
-            _root.popNumber()
-        }
+    NumpadFeed {
+        field: _root
     }
 
     Label {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import "internal"
 
 // Amount typed on a Numpad: keeps the text and refuses keys that break its pattern.
 Rectangle {
@@ -47,20 +48,8 @@ Rectangle {
     height: DpiSettings.scaling(104)
     radius: DpiSettings.scaling(8)
 
-    Connections {
-        target: _input.numpad
-
-        function onNumpadClicked(num) {
-            _input.addNumber(num)
-        }
-
-        function onCommaClicked() {
-            _input.addNumber(",")
-        }
-
-        function onDeleteClicked() {
-            _input.popNumber()
-        }
+    NumpadFeed {
+        field: _input
     }
 
     Label {
