@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import "internal"
+import "internal/AmountTyping.js" as AmountTyping
 
 // Shows what is typed on a host's keypad; the host reads `cash` and `isPercent`.
 Rectangle {
@@ -25,13 +26,7 @@ Rectangle {
             cash = ""
             isOldCash = false
         }
-        const candidate = cash + String(number)
-        if (!reg.test(candidate))
-            return
-        cash = candidate
-        // A lone zero always carries the separator.
-        if (cash === "0")
-            cash += ","
+        cash = AmountTyping.typed(cash, number, reg)
     }
 
     function popNumber() {

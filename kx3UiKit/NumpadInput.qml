@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import "internal"
+import "internal/AmountTyping.js" as AmountTyping
 
 // Amount typed on a Numpad: keeps the text and refuses keys that break its pattern.
 Rectangle {
@@ -30,12 +31,7 @@ Rectangle {
         const key = String(number)
         if (cash === "" && key === ",")
             addNumber("0")
-        const candidate = cash + key
-        if (!reg.test(candidate))
-            return
-        cash = candidate
-        if (cash === "0")
-            cash += ","
+        cash = AmountTyping.typed(cash, key, reg)
     }
 
     function popNumber() {
