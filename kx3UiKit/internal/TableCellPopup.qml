@@ -22,7 +22,7 @@ Popup {
             effect: Component {
                 MultiEffect {
                     shadowEnabled: true
-                    shadowColor: "#80000000"
+                    shadowColor: Theme.colorShadow
                 }
             }
         }
