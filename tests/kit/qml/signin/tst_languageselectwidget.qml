@@ -204,6 +204,22 @@ Item {
             compare(page.action, "en")
         }
 
+        // The header's back button keeps the button's own fill and pressed fill; the title is bold.
+        function test_header() {
+            const page = createPage({ model: _root.languages })
+            const back = findChild(page, "languageselectwidget.back_button")
+            compare(back.mapToItem(page, 0, 0).y, 24 + (48 - 32) / 2)
+            verify(Qt.colorEqual(back.color, Theme.colorBackgroundBasic), String(back.color))
+            mousePress(back)
+            verify(Qt.colorEqual(back.color, Theme.colorBackgroundMain), "pressed: " + back.color)
+            mouseRelease(back)
+            verify(Qt.colorEqual(back.color, Theme.colorBackgroundBasic), "released: " + back.color)
+            const title = back.parent.children[1]
+            compare(title.text, "Выбор языка")
+            compare(title.font.bold, true)
+            compare(title.height, 32)
+        }
+
         function test_hostMovesMark() {
             const page = createPage({ model: _root.languages, action: "ru" })
             tryCompare(list(page), "count", 3)
