@@ -1,19 +1,15 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import "internal"
 
-FoldingCard {
+LocalDeviceCard {
     id: _delegate
 
     required property var actions
     required property var jsondata
     required property var lastStatus
-    required property string name
     required property string type
-    required property string uuid
 
     readonly property bool isAvailableFull: _offersCompare
-    property bool isFullShow: false
     property int shortHeight: DpiSettings.scaling(44)
 
     readonly property bool _offersCompare: !!actions?.compare
@@ -38,101 +34,17 @@ FoldingCard {
 
     bandHeight: shortHeight
     bandClickable: isAvailableFull
-    unfolded: isFullShow
-    onBandClicked: isFullShow = !isFullShow
+    icon: "qrc:/kx3uikit/icons/acquiring-gray.svg"
+    actionText: qsTr("Сверка")
+    actionShown: _offersCompare
+    on_ActionPressed: actionClicked(uuid, "compare")
+    on_EditPressed: editClicked(uuid)
+    on_RemovePressed: removeClicked(uuid)
 
-    Row {
-        id: _leftHeader
-
-        x: DpiSettings.scaling(8)
-        height: _delegate.shortHeight
-        spacing: DpiSettings.scaling(8)
-
-        Image {
-            y: (_leftHeader.height - height) / 2
-            width: DpiSettings.scaling(20)
-            height: DpiSettings.scaling(20)
-            sourceSize.width: width
-            sourceSize.height: height
-            source: "qrc:/kx3uikit/icons/acquiring-gray.svg"
-        }
-
-        Label {
-            height: _leftHeader.height
-            verticalAlignment: Text.AlignVCenter
-            text: _delegate.name
-            textFormat: Text.PlainText
-            color: Theme.colorTextPrimary
-            font.pixelSize: DpiSettings.fontScaling(16)
-            font.bold: true
-        }
-    }
-
-    Row {
-        id: _rightHeader
-
-        x: _delegate.width - width - DpiSettings.scaling(8)
-        height: _delegate.shortHeight
-        spacing: DpiSettings.scaling(8)
-
-        KXBadge {
-            y: (_rightHeader.height - height) / 2
-            size: "m"
-            type: "info"
-            text: _delegate._typeName(_delegate.type)
-        }
-
-        Item {
-            width: DpiSettings.scaling(16)
-            height: _rightHeader.height
-        }
-
-        DeviceCardButtons {
-            y: (_rightHeader.height - height) / 2
-            spacing: DpiSettings.scaling(8)
-            onEditClicked: _delegate.editClicked(_delegate.uuid)
-            onRemoveClicked: _delegate.removeClicked(_delegate.uuid)
-        }
-
-        FoldingChevron {
-            height: _rightHeader.height
-            open: _delegate.isFullShow
-            shown: _delegate.isAvailableFull
-            animated: _delegate.settled
-        }
-    }
-
-    body: Component {
-        Column {
-            id: _body
-
-            x: DpiSettings.scaling(8)
-            width: _delegate.width - DpiSettings.scaling(16)
-
-            Item {
-                width: 1
-                height: DpiSettings.scaling(8)
-            }
-
-            Row {
-                id: _actionRow
-
-                width: _body.width
-                spacing: DpiSettings.scaling(8)
-
-                TextButton {
-                    size: "xs"
-                    type: "secondary"
-                    text: qsTr("Сверка")
-                    visible: _delegate._offersCompare
-                    onClicked: _delegate.actionClicked(_delegate.uuid, "compare")
-                }
-            }
-
-            Item {
-                width: 1
-                height: DpiSettings.scaling(8)
-            }
-        }
+    badges: KXBadge {
+        y: (_delegate.shortHeight - height) / 2
+        size: "m"
+        type: "info"
+        text: _delegate._typeName(_delegate.type)
     }
 }

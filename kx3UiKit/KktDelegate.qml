@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import "internal"
+import "internal/ShiftStates.js" as ShiftStates
 
 FoldingCard {
     id: _delegate
@@ -59,15 +59,7 @@ FoldingCard {
     signal xReportClicked
 
     function shiftStateNameFormat(shiftStateName) {
-        switch (shiftStateName) {
-        case "opened":
-            return qsTr("Открыта")
-        case "closed":
-            return qsTr("Закрыта")
-        case "expired":
-            return qsTr("Смена истекла")
-        }
-        return shiftStateName
+        return ShiftStates.name(shiftStateName)
     }
 
     function _formatDate(seconds) {
@@ -79,61 +71,13 @@ FoldingCard {
     unfolded: isFullShow
     onBandClicked: isFullShow = !isFullShow
 
-    Row {
+    CardTitleRow {
         id: _leftHeader
 
-        width: _delegate.width - DpiSettings.scaling(150)
         height: _delegate.shortHeight
-
-        Item {
-            width: DpiSettings.scaling(8)
-            height: _leftHeader.height
-        }
-
-        Image {
-            y: (_leftHeader.height - height) / 2
-            width: DpiSettings.scaling(20)
-            height: DpiSettings.scaling(20)
-            sourceSize.width: width
-            sourceSize.height: height
-            source: "qrc:/kx3uikit/icons/terminal-gray.svg"
-        }
-
-        Item {
-            width: DpiSettings.scaling(8)
-            height: _leftHeader.height
-        }
-
-        Label {
-            y: (_leftHeader.height - height) / 2
-            text: _delegate.name
-            textFormat: Text.PlainText
-            color: Theme.colorTextPrimary
-            font.pixelSize: DpiSettings.fontScaling(16)
-            font.bold: true
-        }
-
-        Item {
-            width: DpiSettings.scaling(16)
-            height: _leftHeader.height
-        }
-
-        Label {
-            y: (_leftHeader.height - height) / 2
-            text: _delegate.deviceModel
-            textFormat: Text.PlainText
-            color: Theme.colorTextPrimary
-            font.pixelSize: DpiSettings.fontScaling(14)
-            font.bold: true
-        }
-
-        // Places the badges by their own widths; negative when the texts are too wide.
-        Item {
-            id: _stretch
-
-            width: _leftHeader.width - x - _legalEntityNameLabel.width - DpiSettings.scaling(100)
-            height: _leftHeader.height
-        }
+        name: _delegate.name
+        kind: _delegate.deviceModel
+        badgesWidth: _legalEntityNameLabel.width + DpiSettings.scaling(100)
 
         KXBadge {
             id: _legalEntityNameLabel

@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import "internal"
+import "internal/ShiftStates.js" as ShiftStates
 
 RemoteDeviceCard {
     id: _delegate
@@ -23,15 +23,7 @@ RemoteDeviceCard {
     }
 
     function shiftStateNameFormat(shiftStateName) {
-        switch (shiftStateName) {
-        case "opened":
-            return qsTr("Открыта")
-        case "closed":
-            return qsTr("Закрыта")
-        case "expired":
-            return qsTr("Смена истекла")
-        }
-        return shiftStateName
+        return ShiftStates.name(shiftStateName)
     }
 
     details: [
@@ -41,59 +33,14 @@ RemoteDeviceCard {
         { key: qsTr("Состояние смены"), value: shiftStateNameFormat(shiftStateName), shown: _showsShift }
     ]
 
-    Row {
+    CardTitleRow {
         id: _header
 
-        width: _delegate.width - DpiSettings.scaling(150)
         height: _delegate.shortHeight
-
-        Item {
-            width: DpiSettings.scaling(8)
-            height: _header.height
-        }
-
-        Image {
-            y: (_header.height - height) / 2
-            width: DpiSettings.scaling(20)
-            height: DpiSettings.scaling(20)
-            sourceSize.width: width
-            sourceSize.height: height
-            source: "qrc:/kx3uikit/icons/terminal-gray.svg"
-        }
-
-        Item {
-            width: DpiSettings.scaling(8)
-            height: _header.height
-        }
-
-        Label {
-            y: (_header.height - height) / 2
-            text: _delegate.name
-            textFormat: Text.PlainText
-            color: Theme.colorTextPrimary
-            font.pixelSize: DpiSettings.fontScaling(16)
-            font.bold: true
-        }
-
-        Item {
-            width: DpiSettings.scaling(16)
-            height: _header.height
-        }
-
-        Label {
-            y: (_header.height - height) / 2
-            text: _delegate.deviceModel
-            textFormat: Text.PlainText
-            color: Theme.colorTextPrimary
-            font.pixelSize: DpiSettings.fontScaling(14)
-            font.bold: true
-        }
-
-        // Places the badges by their own widths, hidden ones included.
-        Item {
-            width: _header.width - x - _legalEntityBadge.width - _terminalBadge.width - _shiftBadge.width
-            height: _header.height
-        }
+        name: _delegate.name
+        kind: _delegate.deviceModel
+        // The badges' own widths, hidden ones included.
+        badgesWidth: _legalEntityBadge.width + _terminalBadge.width + _shiftBadge.width
 
         KXBadge {
             id: _legalEntityBadge

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import "internal"
 import "internal/CardRows.js" as CardRows
 
@@ -31,59 +30,14 @@ RemoteDeviceCard {
         { key: qsTr("Печатает"), value: _purposes.join(", "), shown: _purposes.length > 0 }
     ]
 
-    Row {
+    CardTitleRow {
         id: _header
 
-        width: _delegate.width - DpiSettings.scaling(150)
         height: _delegate.shortHeight
-
-        Item {
-            width: DpiSettings.scaling(8)
-            height: _header.height
-        }
-
-        Image {
-            y: (_header.height - height) / 2
-            width: DpiSettings.scaling(20)
-            height: DpiSettings.scaling(20)
-            sourceSize.width: width
-            sourceSize.height: height
-            source: "qrc:/kx3uikit/icons/terminal-gray.svg"
-        }
-
-        Item {
-            width: DpiSettings.scaling(8)
-            height: _header.height
-        }
-
-        Label {
-            y: (_header.height - height) / 2
-            text: _delegate.name
-            textFormat: Text.PlainText
-            color: Theme.colorTextPrimary
-            font.pixelSize: DpiSettings.fontScaling(16)
-            font.bold: true
-        }
-
-        Item {
-            width: DpiSettings.scaling(16)
-            height: _header.height
-        }
-
-        Label {
-            y: (_header.height - height) / 2
-            text: _delegate.typeNameFormat(_delegate.type)
-            textFormat: Text.PlainText
-            color: Theme.colorTextPrimary
-            font.pixelSize: DpiSettings.fontScaling(14)
-            font.bold: true
-        }
-
+        name: _delegate.name
+        kind: _delegate.typeNameFormat(_delegate.type)
         // Places the badges by the terminal badge's width.
-        Item {
-            width: _header.width - x - _terminalBadge.width - DpiSettings.scaling(24)
-            height: _header.height
-        }
+        badgesWidth: _terminalBadge.width + DpiSettings.scaling(24)
 
         Item {
             width: DpiSettings.scaling(16)
