@@ -1,45 +1,19 @@
 import QtQuick
 import "internal"
 
-DeviceListPage {
+SingleDeviceListPage {
     id: _view
 
-    required property var model
-    readonly property int count: _list.count
-
     signal actionClicked(string uuid, string action)
-    signal addClicked
     signal editClicked(string uuid)
     signal removeClicked(string uuid, string name)
 
-    title: qsTr("Доступные устройства")
+    delegate: AcquiringDelegate {
+        id: _card
 
-    ListView {
-        id: _list
-
-        width: _view.area.width
-        height: _view.area.height
-        clip: true
-        interactive: contentHeight > height
-        currentIndex: -1
-        model: _view.model
-
-        delegate: AcquiringDelegate {
-            id: _card
-
-            width: _list.width
-            onActionClicked: (uuid, type) => _view.actionClicked(uuid, type)
-            onEditClicked: _view.editClicked(_card.uuid)
-            onRemoveClicked: _view.removeClicked(_card.uuid, _card.name)
-        }
+        width: ListView.view.width
+        onActionClicked: (uuid, type) => _view.actionClicked(uuid, type)
+        onEditClicked: _view.editClicked(_card.uuid)
+        onRemoveClicked: _view.removeClicked(_card.uuid, _card.name)
     }
-
-    buttons: [
-        TextButton {
-            size: "l"
-            type: "secondary"
-            text: qsTr("Добавить")
-            onClicked: _view.addClicked()
-        }
-    ]
 }

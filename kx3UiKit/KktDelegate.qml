@@ -2,7 +2,7 @@ import QtQuick
 import "internal"
 import "internal/ShiftStates.js" as ShiftStates
 
-FoldingCard {
+DeviceCard {
     id: _delegate
 
     required property string configurationVersion
@@ -31,7 +31,6 @@ FoldingCard {
     required property int lastSuccessConnectionAt
     required property string legalEntityName
     required property int modelCode
-    required property string name
     required property string networkError
     required property int notSentCount
     required property string ofdError
@@ -42,9 +41,7 @@ FoldingCard {
     required property string serialNumber
     required property string shiftStateName
     required property string type
-    required property string uuid
 
-    property bool isFullShow: false
     property bool isShiftOpen: shiftStateName === "opened" || shiftStateName === "expired"
     property int shortHeight: DpiSettings.scaling(44)
 
@@ -68,8 +65,6 @@ FoldingCard {
     }
 
     bandHeight: shortHeight
-    unfolded: isFullShow
-    onBandClicked: isFullShow = !isFullShow
 
     CardTitleRow {
         id: _leftHeader

@@ -34,11 +34,6 @@ DeviceListPage {
         localDelegate: KktDelegate {
             id: _card
 
-            isFullShow: _scroll.local.wasOpen(uuid)
-            onIsFullShowChanged: _scroll.local.remember(uuid, isFullShow)
-            onBodyActiveChanged: _scroll.local.unfoldedCards += bodyActive ? 1 : -1
-            ListView.onReused: isFullShow = _scroll.local.wasOpen(uuid)
-            Component.onDestruction: if (bodyActive && _scroll) _scroll.local.unfoldedCards -= 1
             onEditClicked: uuid => _view.editClicked(uuid)
             onRemoveClicked: uuid => _view.removeClicked(uuid, _card.name)
             onOpenShiftClicked: _view.openShiftClicked(_card.uuid)
@@ -49,13 +44,7 @@ DeviceListPage {
             onSyncTime: _view.syncTime(_card.uuid)
         }
 
-        remoteDelegate: RemoteKktDelegate {
-            isFullShow: _scroll.remote.wasOpen(uuid)
-            onIsFullShowChanged: _scroll.remote.remember(uuid, isFullShow)
-            onBodyActiveChanged: _scroll.remote.unfoldedCards += bodyActive ? 1 : -1
-            ListView.onReused: isFullShow = _scroll.remote.wasOpen(uuid)
-            Component.onDestruction: if (bodyActive && _scroll) _scroll.remote.unfoldedCards -= 1
-        }
+        remoteDelegate: RemoteKktDelegate {}
     }
 
     buttons: [

@@ -29,23 +29,12 @@ DeviceListPage {
         localDelegate: PrinterDelegate {
             id: _card
 
-            isFullShow: _scroll.local.wasOpen(uuid)
-            onIsFullShowChanged: _scroll.local.remember(uuid, isFullShow)
-            onBodyActiveChanged: _scroll.local.unfoldedCards += bodyActive ? 1 : -1
-            ListView.onReused: isFullShow = _scroll.local.wasOpen(uuid)
-            Component.onDestruction: if (bodyActive && _scroll) _scroll.local.unfoldedCards -= 1
             onActionClicked: type => _view.actionClicked(_card.uuid, type)
             onEditClicked: _view.editClicked(_card.uuid)
             onRemoveClicked: _view.removeClicked(_card.uuid, _card.name)
         }
 
-        remoteDelegate: RemotePrinterDelegate {
-            isFullShow: _scroll.remote.wasOpen(uuid)
-            onIsFullShowChanged: _scroll.remote.remember(uuid, isFullShow)
-            onBodyActiveChanged: _scroll.remote.unfoldedCards += bodyActive ? 1 : -1
-            ListView.onReused: isFullShow = _scroll.remote.wasOpen(uuid)
-            Component.onDestruction: if (bodyActive && _scroll) _scroll.remote.unfoldedCards -= 1
-        }
+        remoteDelegate: RemotePrinterDelegate {}
     }
 
     buttons: [

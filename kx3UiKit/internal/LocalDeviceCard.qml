@@ -5,13 +5,9 @@ import kx3UiKit
 // A card of a device of this terminal with a one-line header: its icon and name on the left; on
 // the right its badges, the edit and remove buttons and the chevron. The body holds one action
 // button and the device's detail rows; the card opens only while the band is clickable.
-FoldingCard {
+DeviceCard {
     id: _card
 
-    required property string name
-    required property string uuid
-
-    property bool isFullShow: false
     property url icon
     // The header's badges, left to right, before the edit and remove buttons.
     property alias badges: _badges.data
@@ -23,9 +19,6 @@ FoldingCard {
     signal _actionPressed
     signal _editPressed
     signal _removePressed
-
-    unfolded: isFullShow
-    onBandClicked: isFullShow = !isFullShow
 
     Row {
         id: _leftHeader

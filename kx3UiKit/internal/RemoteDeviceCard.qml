@@ -3,17 +3,14 @@ import kx3UiKit
 
 // A read-only card of a device attached to another terminal: the header row comes from the
 // card, the chevron and the detail rows (a list of key, value and shown) from here.
-FoldingCard {
+DeviceCard {
     id: _card
 
     required property int index
     required property bool isOnline
-    required property string name
     required property string ownerTerminalName
     required property int terminalUserId
-    required property string uuid
 
-    property bool isFullShow: false
     property int shortHeight: DpiSettings.scaling(44)
 
     // The card's own rows: objects with key, value and an optional shown flag.
@@ -29,8 +26,6 @@ FoldingCard {
     })
 
     bandHeight: shortHeight
-    unfolded: isFullShow
-    onBandClicked: isFullShow = !isFullShow
 
     FoldingChevron {
         x: _card.width - width - DpiSettings.scaling(8)
