@@ -200,12 +200,40 @@ bool benchRegisters(const Options &options) {
     Results bare;
     if (!runPairs(options.runs, common, ours, bare))
         return false;
-    printFirstAndFlick(options.runs, ours, bare);
+    print(QStringLiteral("  first frame (median of %1): kit %2 ms, bare %3 ms")
+              .arg(options.runs)
+              .arg(ours.median("first"), 0, 'f', 1)
+              .arg(bare.median("first"), 0, 'f', 1));
+    print(QStringLiteral("  flick frames, kit   ") + figures(ours.stats("frames")));
+    print(QStringLiteral("  flick frames, bare  ") + figures(bare.stats("frames")));
     print(QStringLiteral("  items alive at most: kit %1, bare %2; peak RSS kit %3 MiB, bare %4 MiB")
               .arg(ours.median("alive"))
               .arg(bare.median("alive"))
               .arg(ours.median("rss") / 1024, 0, 'f', 1)
               .arg(bare.median("rss") / 1024, 0, 'f', 1));
+    const double firstRatio = ours.median("first") / bare.median("first");
+    const double aliveRatio = ours.median("alive") / bare.median("alive");
+    print(QStringLiteral("  first frame x%1, items alive x%2 of bare  target within x1.5: %3")
+              .arg(firstRatio, 0, 'f', 2)
+              .arg(aliveRatio, 0, 'f', 2)
+              .arg(verdict(firstRatio <= 1.5 && aliveRatio <= 1.5)));
+    const double flickOver = ours.stats("frames").p95 - bare.stats("frames").p95;
+    print(QStringLiteral("  flick p95 over bare: +%1 ms  target <= +4 ms: %2")
+              .arg(flickOver, 0, 'f', 2)
+              .arg(verdict(flickOver <= 4)));
+    // The last card of the content opened: its first frame, its first frame fully open, and how
+    // far the card above it moved on screen.
+    const double openFirst = ours.median("openfirst");
+    const double openJump = Stats::of(ours.values.value("openjump")).max;
+    print(QStringLiteral("  opening the last card (median of %1): first frame %2 ms, fully open "
+                         "%3 ms, card above moved %4 px, items alive then %5")
+              .arg(options.runs)
+              .arg(openFirst, 0, 'f', 1)
+              .arg(ours.median("openfull"), 0, 'f', 1)
+              .arg(openJump, 0, 'f', 0)
+              .arg(ours.median("openalive")));
+    print(QStringLiteral("  opening target first frame < 100 ms, cards on screen still: %1")
+              .arg(verdict(openFirst < 100 && openJump == 0)));
     return true;
 }
 

@@ -260,6 +260,67 @@ QQuickItem *scrollAreaOf(QQuickWindow *window) {
     return best;
 }
 
+QQuickItem *itemNamed(QQuickWindow *window, const QString &name) {
+    for (QQuickItem *item : allItems(window->contentItem()))
+        if (item->objectName() == name)
+            return item;
+    return nullptr;
+}
+
+QQuickItem *cardAt(QQuickItem *list, int row) {
+    QQuickItem *card = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, card),
+                              Q_ARG(int, row));
+    return card;
+}
+
+// Opens the last card of the remote list, the end of the content (in view after the flick), and
+// reports the time to the first frame that shows it opening, the time to the first frame that
+// shows it fully open, how far the card above it moved, and the items alive then.
+bool openLastCard(Scene &scene, QQuickItem *area) {
+    QQuickItem *remote = itemNamed(scene.window(), QStringLiteral("kktwidget.remotekktview"));
+    const int count = remote ? remote->property("count").toInt() : 0;
+    QQuickItem *card = count > 1 ? cardAt(remote, count - 1) : nullptr;
+    QQuickItem *above = count > 1 ? cardAt(remote, count - 2) : nullptr;
+    if (!card || !above)
+        return false;
+    const qreal aboveBefore = above->mapToItem(area, QPointF()).y();
+    FrameRecorder *recorder = scene.recorder();
+    recorder->clear();
+    const qint64 startNs = monotonicNs();
+    card->setProperty("isFullShow", true);
+    recorder->setMarker(1);
+    scene.window()->update();
+    const auto full = [card] {
+        return qFuzzyCompare(card->height(), card->property("shortHeight").toReal() +
+                                                 card->property("bodyHeight").toReal());
+    };
+    qint64 fullMarker = 0;
+    const bool shown = waitUntil(
+        [&] {
+            if (!fullMarker && full())
+                recorder->setMarker(fullMarker = 2);
+            const auto frames = recorder->frames();
+            return fullMarker && !frames.isEmpty() && frames.last().marker >= fullMarker;
+        },
+        30000);
+    if (!shown)
+        return false;
+    qint64 firstNs = 0;
+    qint64 fullNs = 0;
+    for (const FrameRecorder::Frame &frame : recorder->frames()) {
+        if (!firstNs && frame.marker >= 1)
+            firstNs = frame.swappedNs;
+        if (!fullNs && frame.marker >= 2)
+            fullNs = frame.swappedNs;
+    }
+    report("openfirst", QByteArray::number(msSince(startNs, firstNs)));
+    report("openfull", QByteArray::number(msSince(startNs, fullNs)));
+    report("openjump", QByteArray::number(qAbs(above->mapToItem(area, QPointF()).y() - aboveBefore)));
+    report("openalive", QByteArray::number(allItems(scene.window()->contentItem()).size()));
+    return true;
+}
+
 int runKkts(const ScenarioOptions &options) {
     QObject owner;
     QStandardItemModel *local = registers(options.cards, false, &owner);
@@ -276,6 +337,8 @@ int runKkts(const ScenarioOptions &options) {
     QQuickItem *root = scene.window()->contentItem();
     if (!scene.flick(area, options.flickFrames, [root] { return int(allItems(root).size()); }))
         return 5;
+    if (options.kind == QLatin1String("kit") && !openLastCard(scene, area))
+        return 6;
     report("rss", QByteArray::number(peakRssKiB()));
     return 0;
 }
