@@ -189,6 +189,9 @@ bool benchTable(const Options &options) {
     return true;
 }
 
+// The register list's flick p95 over the bare list's.
+constexpr double registerFlickOverBareMs = 4.0;
+
 bool benchRegisters(const Options &options) {
     print(QStringLiteral("== KktsView with %1 local and %1 remote registers, against a bare "
                          "ListView of the same rows")
@@ -200,12 +203,7 @@ bool benchRegisters(const Options &options) {
     Results bare;
     if (!runPairs(options.runs, common, ours, bare))
         return false;
-    print(QStringLiteral("  first frame (median of %1): kit %2 ms, bare %3 ms")
-              .arg(options.runs)
-              .arg(ours.median("first"), 0, 'f', 1)
-              .arg(bare.median("first"), 0, 'f', 1));
-    print(QStringLiteral("  flick frames, kit   ") + figures(ours.stats("frames")));
-    print(QStringLiteral("  flick frames, bare  ") + figures(bare.stats("frames")));
+    printFirstAndFlick(options.runs, ours, bare, registerFlickOverBareMs);
     print(QStringLiteral("  items alive at most: kit %1, bare %2; peak RSS kit %3 MiB, bare %4 MiB")
               .arg(ours.median("alive"))
               .arg(bare.median("alive"))
@@ -217,10 +215,6 @@ bool benchRegisters(const Options &options) {
               .arg(firstRatio, 0, 'f', 2)
               .arg(aliveRatio, 0, 'f', 2)
               .arg(verdict(firstRatio <= 1.5 && aliveRatio <= 1.5)));
-    const double flickOver = ours.stats("frames").p95 - bare.stats("frames").p95;
-    print(QStringLiteral("  flick p95 over bare: +%1 ms  target <= +4 ms: %2")
-              .arg(flickOver, 0, 'f', 2)
-              .arg(verdict(flickOver <= 4)));
     // The last card of the content opened: its first frame, its first frame fully open, and how
     // far the card above it moved on screen.
     const double openFirst = ours.median("openfirst");

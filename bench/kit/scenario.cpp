@@ -316,7 +316,8 @@ bool openLastCard(Scene &scene, QQuickItem *area) {
     }
     report("openfirst", QByteArray::number(msSince(startNs, firstNs)));
     report("openfull", QByteArray::number(msSince(startNs, fullNs)));
-    report("openjump", QByteArray::number(qAbs(above->mapToItem(area, QPointF()).y() - aboveBefore)));
+    report("openjump",
+           QByteArray::number(qAbs(above->mapToItem(area, QPointF()).y() - aboveBefore)));
     report("openalive", QByteArray::number(allItems(scene.window()->contentItem()).size()));
     return true;
 }
