@@ -205,6 +205,20 @@ Rectangle {
         onContentYChanged: _root._fetchMoreNearEnd()
         onContentHeightChanged: _root._fetchMoreNearEnd()
 
+        // One mouse area under all cells (it is made before them), rather than one in each: a
+        // double-click opens the popup of the cell under it.
+        MouseArea {
+            objectName: "dbtabledataview.cell_area"
+            width: _table.contentWidth
+            height: _table.contentHeight
+            cursorShape: Qt.PointingHandCursor
+            onDoubleClicked: mouse => {
+                const cell = _table.contentItem.childAt(mouse.x, mouse.y)
+                if (cell && cell.showPopup)
+                    cell.showPopup()
+            }
+        }
+
         delegate: Rectangle {
             id: _cell
 
@@ -246,12 +260,6 @@ Rectangle {
                 // Cut at the cell's edges; a clip only where the text needs it keeps the cells
                 // drawn together.
                 clip: contentWidth > width || contentHeight > height
-
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onDoubleClicked: _cell.showPopup()
-                }
             }
 
             EdgeHandle {

@@ -314,6 +314,20 @@ Item {
             verify(label.contentWidth <= 350, "as wide as the popup: " + label.contentWidth)
         }
 
+        // After scrolling, a double-click opens the popup of the cell under the pointer.
+        function test_popupOfScrolledCell() {
+            bind("SELECT id, title FROM items ORDER BY id")
+            table().contentY = 45 * 100 + 20
+            waitForRendering(view)
+            const target = cell(1, 102)
+            verify(target, "row 103 is shown")
+            mouseDoubleClickSequence(target, 30, 20)
+            verify(target.openPopup, "the popup opens on that cell")
+            tryCompare(target.openPopup, "opened", true)
+            compare(findChild(target.openPopup.contentItem, "dbtabledataview.popup_label").text, "row 103")
+            compare(cell(1, 101).openPopup, null)
+        }
+
         function test_moveToFirst() {
             bind("SELECT * FROM items ORDER BY id")
             view.width = 300
