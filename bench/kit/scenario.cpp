@@ -17,6 +17,7 @@
 #include <QSqlRecord>
 #include <QStandardItemModel>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -148,6 +149,15 @@ QQuickItem *tableOf(QQuickWindow *window, QObject *model) {
     return nullptr;
 }
 
+// The cell delegates among the table's content children (those that show a cell's display
+// value), the reuse pool included; other items the view keeps there are not counted.
+int cellDelegates(QQuickItem *cells) {
+    const QList<QQuickItem *> children = cells->childItems();
+    return int(std::count_if(children.cbegin(), children.cend(), [](QQuickItem *item) {
+        return item->metaObject()->indexOfProperty("display") >= 0;
+    }));
+}
+
 int runTable(const ScenarioOptions &options) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(options.database);
@@ -174,8 +184,7 @@ int runTable(const ScenarioOptions &options) {
     if (!table)
         return 4;
     QQuickItem *cells = table->property("contentItem").value<QQuickItem *>();
-    if (!scene.flick(table, options.flickFrames,
-                     [cells] { return int(cells->childItems().size()); }))
+    if (!scene.flick(table, options.flickFrames, [cells] { return cellDelegates(cells); }))
         return 5;
     report("lastrow", QByteArray::number(table->property("bottomRow").toInt() + 1) + ' ' +
                           QByteArray::number(model.rowCount()));
