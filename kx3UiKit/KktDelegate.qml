@@ -72,23 +72,8 @@ DeviceCard {
         height: _delegate.shortHeight
         name: _delegate.name
         kind: _delegate.deviceModel
-        badgesWidth: _legalEntityNameLabel.width + DpiSettings.scaling(100)
-
-        KXBadge {
-            id: _legalEntityNameLabel
-
-            y: (_leftHeader.height - height) / 2
-            size: "m"
-            type: "info"
-            text: _delegate.legalEntityName
-            textFormat: Text.PlainText
-            visible: _delegate.legalEntityName !== ""
-        }
-
-        Item {
-            width: DpiSettings.scaling(16)
-            height: _leftHeader.height
-        }
+        legalEntityName: _delegate.legalEntityName
+        badgesWidth: _leftHeader.legalEntityBadge.width + DpiSettings.scaling(100)
 
         KXBadge {
             y: (_leftHeader.height - height) / 2
@@ -118,7 +103,7 @@ DeviceCard {
     }
 
     body: Component {
-        Column {
+        CardBodyColumn {
             id: _body
 
             readonly property var details: [
@@ -146,13 +131,7 @@ DeviceCard {
                 { key: qsTr("Ошибки ФН"), value: _delegate.fnError }
             ]
 
-            x: DpiSettings.scaling(8)
-            width: _delegate.width - DpiSettings.scaling(16)
-
-            Item {
-                width: 1
-                height: DpiSettings.scaling(8)
-            }
+            card: _delegate
 
             Row {
                 width: _body.width

@@ -33,68 +33,11 @@ RemoteDeviceCard {
         { key: qsTr("Состояние смены"), value: shiftStateNameFormat(shiftStateName), shown: _showsShift }
     ]
 
-    CardTitleRow {
-        id: _header
-
-        height: _delegate.shortHeight
-        name: _delegate.name
-        kind: _delegate.deviceModel
-        // The badges' own widths, hidden ones included.
-        badgesWidth: _legalEntityBadge.width + _terminalBadge.width + _shiftBadge.width
-
-        KXBadge {
-            id: _legalEntityBadge
-
-            y: (_header.height - height) / 2
-            size: "m"
-            type: "info"
-            text: _delegate.legalEntityName
-            textFormat: Text.PlainText
-            visible: _delegate.legalEntityName !== ""
-        }
-
-        Item {
-            width: DpiSettings.scaling(16)
-            height: _header.height
-        }
-
-        KXBadge {
-            id: _shiftBadge
-
-            y: (_header.height - height) / 2
-            size: "m"
-            type: _delegate.shiftStateBadgeFormat(_delegate.shiftStateName)
-            text: _delegate.shiftStateNameFormat(_delegate.shiftStateName)
-            textFormat: Text.PlainText
-            visible: _delegate._showsShift
-        }
-
-        Item {
-            width: DpiSettings.scaling(16)
-            height: _header.height
-            visible: _delegate._showsShift
-        }
-
-        KXBadge {
-            id: _terminalBadge
-
-            y: (_header.height - height) / 2
-            size: "m"
-            type: "info"
-            text: _delegate._terminalBadgeText
-            textFormat: Text.PlainText
-        }
-
-        Item {
-            width: DpiSettings.scaling(16)
-            height: _header.height
-        }
-
-        KXBadge {
-            y: (_header.height - height) / 2
-            size: "m"
-            type: _delegate.isOnline ? "secondary" : "attention"
-            text: _delegate.isOnline ? qsTr("В сети") : qsTr("Не в сети")
-        }
-    }
+    _kind: deviceModel
+    _legalEntityName: legalEntityName
+    _stateShown: _showsShift
+    _stateText: shiftStateNameFormat(shiftStateName)
+    _stateType: shiftStateBadgeFormat(shiftStateName)
+    // The badges' own widths, hidden ones included.
+    _badgesWidth: _legalEntityBadge.width + _terminalBadge.width + _stateBadge.width
 }

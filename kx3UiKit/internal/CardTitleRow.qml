@@ -3,13 +3,16 @@ import QtQuick.Controls.Basic
 import kx3UiKit
 
 // The left header row of the register cards and of the remote cards: a terminal icon, the
-// device's name and kind, then a stretch that pushes the badges (the row's further children)
-// towards its end, leaving badgesWidth after the stretch. The row is the card's width less 150.
+// device's name and kind, then a stretch that pushes the badges towards the row's end, leaving
+// badgesWidth after the stretch: the legal entity's badge (hidden while there is none), a gap,
+// and the row's further children. The row is the card's width less 150.
 Row {
     id: _row
 
     required property string name
     required property string kind
+    property string legalEntityName: ""
+    readonly property alias legalEntityBadge: _legalEntityBadge
     property real badgesWidth: 0
 
     width: parent ? parent.width - DpiSettings.scaling(150) : 0
@@ -59,6 +62,22 @@ Row {
     // Negative when the texts are too wide.
     Item {
         width: _row.width - x - _row.badgesWidth
+        height: _row.height
+    }
+
+    KXBadge {
+        id: _legalEntityBadge
+
+        y: (_row.height - height) / 2
+        size: "m"
+        type: "info"
+        text: _row.legalEntityName
+        textFormat: Text.PlainText
+        visible: _row.legalEntityName !== ""
+    }
+
+    Item {
+        width: DpiSettings.scaling(16)
         height: _row.height
     }
 }

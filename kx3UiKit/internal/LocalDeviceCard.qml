@@ -82,16 +82,10 @@ DeviceCard {
     }
 
     body: Component {
-        Column {
+        CardBodyColumn {
             id: _body
 
-            x: DpiSettings.scaling(8)
-            width: _card.width - DpiSettings.scaling(16)
-
-            Item {
-                width: 1
-                height: DpiSettings.scaling(8)
-            }
+            card: _card
 
             Row {
                 width: _body.width

@@ -1,8 +1,9 @@
 import QtQuick
 import kx3UiKit
 
-// A read-only card of a device attached to another terminal: the header row comes from the
-// card, the chevron and the detail rows (a list of key, value and shown) from here.
+// A read-only card of a device attached to another terminal: a header row with the device's
+// kind, its legal entity, a state badge of the card's, the owner terminal and the online state,
+// a chevron, and detail rows (a list of key, value and shown) given by the card.
 DeviceCard {
     id: _card
 
@@ -25,7 +26,67 @@ DeviceCard {
         value: ownerTerminalName !== "" ? ownerTerminalName : qsTr("ID %1").arg(terminalUserId)
     })
 
+    // What the card puts into its header row.
+    property string _kind
+    property string _legalEntityName
+    property bool _stateShown: false
+    property string _stateText
+    property string _stateType
+    property real _badgesWidth: 0
+    readonly property alias _legalEntityBadge: _header.legalEntityBadge
+    readonly property alias _stateBadge: _state
+    readonly property alias _terminalBadge: _terminal
+
     bandHeight: shortHeight
+
+    CardTitleRow {
+        id: _header
+
+        height: _card.shortHeight
+        name: _card.name
+        kind: _card._kind
+        legalEntityName: _card._legalEntityName
+        badgesWidth: _card._badgesWidth
+
+        KXBadge {
+            id: _state
+
+            y: (_header.height - height) / 2
+            size: "m"
+            type: _card._stateType
+            text: _card._stateText
+            textFormat: Text.PlainText
+            visible: _card._stateShown
+        }
+
+        Item {
+            width: DpiSettings.scaling(16)
+            height: _header.height
+            visible: _card._stateShown
+        }
+
+        KXBadge {
+            id: _terminal
+
+            y: (_header.height - height) / 2
+            size: "m"
+            type: "info"
+            text: _card._terminalBadgeText
+            textFormat: Text.PlainText
+        }
+
+        Item {
+            width: DpiSettings.scaling(16)
+            height: _header.height
+        }
+
+        KXBadge {
+            y: (_header.height - height) / 2
+            size: "m"
+            type: _card.isOnline ? "secondary" : "attention"
+            text: _card.isOnline ? qsTr("В сети") : qsTr("Не в сети")
+        }
+    }
 
     FoldingChevron {
         x: _card.width - width - DpiSettings.scaling(8)
@@ -36,16 +97,10 @@ DeviceCard {
     }
 
     body: Component {
-        Column {
+        CardBodyColumn {
             id: _body
 
-            x: DpiSettings.scaling(8)
-            width: _card.width - DpiSettings.scaling(16)
-
-            Item {
-                width: 1
-                height: DpiSettings.scaling(8)
-            }
+            card: _card
 
             Repeater {
                 model: _card.details
