@@ -66,39 +66,43 @@ DeviceCard {
 
     bandHeight: shortHeight
 
-    CardTitleRow {
-        id: _leftHeader
+    band: Component {
+        Item {
+            CardTitleRow {
+                id: _leftHeader
 
-        height: _delegate.shortHeight
-        name: _delegate.name
-        kind: _delegate.deviceModel
-        legalEntityName: _delegate.legalEntityName
-        badgesWidth: _leftHeader.legalEntityBadge.width + DpiSettings.scaling(100)
+                height: _delegate.shortHeight
+                name: _delegate.name
+                kind: _delegate.deviceModel
+                legalEntityName: _delegate.legalEntityName
+                badgesWidth: _leftHeader.legalEntityBadge.width + DpiSettings.scaling(100)
 
-        KXBadge {
-            y: (_leftHeader.height - height) / 2
-            size: "m"
-            type: _delegate.isConnected ? "secondary" : "attention"
-            text: _delegate.isConnected ? qsTr("Подключен") : qsTr("Не подключен")
-        }
-    }
+                KXBadge {
+                    y: (_leftHeader.height - height) / 2
+                    size: "m"
+                    type: _delegate.isConnected ? "secondary" : "attention"
+                    text: _delegate.isConnected ? qsTr("Подключен") : qsTr("Не подключен")
+                }
+            }
 
-    Row {
-        id: _rightHeader
+            Row {
+                id: _rightHeader
 
-        x: _delegate.width - width - DpiSettings.scaling(8)
-        height: _delegate.shortHeight
+                x: _delegate.width - width - DpiSettings.scaling(8)
+                height: _delegate.shortHeight
 
-        DeviceCardButtons {
-            y: (_rightHeader.height - height) / 2
-            onEditClicked: _delegate.editClicked(_delegate.uuid)
-            onRemoveClicked: _delegate.removeClicked(_delegate.uuid)
-        }
+                DeviceCardButtons {
+                    y: (_rightHeader.height - height) / 2
+                    onEditClicked: _delegate.editClicked(_delegate.uuid)
+                    onRemoveClicked: _delegate.removeClicked(_delegate.uuid)
+                }
 
-        FoldingChevron {
-            height: _rightHeader.height
-            open: _delegate.isFullShow
-            animated: _delegate.settled
+                FoldingChevron {
+                    height: _rightHeader.height
+                    open: _delegate.isFullShow
+                    animated: _delegate.settled
+                }
+            }
         }
     }
 

@@ -35,9 +35,8 @@ RemoteDeviceCard {
 
     _kind: deviceModel
     _legalEntityName: legalEntityName
+    _hasStateBadge: true
     _stateShown: _showsShift
     _stateText: shiftStateNameFormat(shiftStateName)
     _stateType: shiftStateBadgeFormat(shiftStateName)
-    // The badges' own widths, hidden ones included.
-    _badgesWidth: _legalEntityBadge.width + _terminalBadge.width + _stateBadge.width
 }

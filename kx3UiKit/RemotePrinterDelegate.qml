@@ -31,6 +31,4 @@ RemoteDeviceCard {
     ]
 
     _kind: typeNameFormat(type)
-    // Places the badges by the terminal badge's width.
-    _badgesWidth: _terminalBadge.width + DpiSettings.scaling(24)
 }

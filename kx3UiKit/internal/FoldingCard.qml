@@ -8,6 +8,9 @@ import kx3UiKit
 Item {
     id: _card
 
+    // What the header band shows, when the card builds it on demand.
+    property Component band: null
+    property bool bandActive: true
     property int bandHeight: DpiSettings.scaling(44)
     property bool bandClickable: true
     property Component body: null
@@ -57,6 +60,13 @@ Item {
         visible: _card.bandClickable
         cursorShape: Qt.PointingHandCursor
         onClicked: _card.bandClicked()
+    }
+
+    Loader {
+        width: _card.width
+        height: _card.bandHeight
+        active: _card.bandActive
+        sourceComponent: _card.band
     }
 
     Loader {

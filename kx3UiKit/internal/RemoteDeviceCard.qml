@@ -26,74 +26,79 @@ DeviceCard {
         value: ownerTerminalName !== "" ? ownerTerminalName : qsTr("ID %1").arg(terminalUserId)
     })
 
-    // What the card puts into its header row.
+    // What the card puts into its header row. A card with a state badge (a register's shift)
+    // places the badges by the widths of the legal entity's, the state's and the terminal's
+    // badges, hidden ones included; one without, by the terminal badge's width and a 24 gap.
     property string _kind
     property string _legalEntityName
+    property bool _hasStateBadge: false
     property bool _stateShown: false
     property string _stateText
     property string _stateType
-    property real _badgesWidth: 0
-    readonly property alias _legalEntityBadge: _header.legalEntityBadge
-    readonly property alias _stateBadge: _state
-    readonly property alias _terminalBadge: _terminal
 
     bandHeight: shortHeight
 
-    CardTitleRow {
-        id: _header
-
-        height: _card.shortHeight
-        name: _card.name
-        kind: _card._kind
-        legalEntityName: _card._legalEntityName
-        badgesWidth: _card._badgesWidth
-
-        KXBadge {
-            id: _state
-
-            y: (_header.height - height) / 2
-            size: "m"
-            type: _card._stateType
-            text: _card._stateText
-            textFormat: Text.PlainText
-            visible: _card._stateShown
-        }
-
+    band: Component {
         Item {
-            width: DpiSettings.scaling(16)
-            height: _header.height
-            visible: _card._stateShown
+            CardTitleRow {
+                id: _header
+
+                height: _card.shortHeight
+                name: _card.name
+                kind: _card._kind
+                legalEntityName: _card._legalEntityName
+                badgesWidth: _card._hasStateBadge
+                             ? _header.legalEntityBadge.width + _state.width + _terminal.width
+                             : _terminal.width + DpiSettings.scaling(24)
+
+                KXBadge {
+                    id: _state
+
+                    y: (_header.height - height) / 2
+                    size: "m"
+                    type: _card._stateType
+                    text: _card._stateText
+                    textFormat: Text.PlainText
+                    visible: _card._stateShown
+                }
+
+                Item {
+                    width: DpiSettings.scaling(16)
+                    height: _header.height
+                    visible: _card._stateShown
+                }
+
+                KXBadge {
+                    id: _terminal
+
+                    y: (_header.height - height) / 2
+                    size: "m"
+                    type: "info"
+                    text: _card._terminalBadgeText
+                    textFormat: Text.PlainText
+                }
+
+                Item {
+                    width: DpiSettings.scaling(16)
+                    height: _header.height
+                }
+
+                KXBadge {
+                    y: (_header.height - height) / 2
+                    size: "m"
+                    type: _card.isOnline ? "secondary" : "attention"
+                    text: _card.isOnline ? qsTr("В сети") : qsTr("Не в сети")
+                }
+            }
+
+            FoldingChevron {
+                x: _card.width - width - DpiSettings.scaling(8)
+                height: _card.shortHeight
+                open: _card.isFullShow
+                animated: _card.settled
+                z: 1
+            }
         }
-
-        KXBadge {
-            id: _terminal
-
-            y: (_header.height - height) / 2
-            size: "m"
-            type: "info"
-            text: _card._terminalBadgeText
-            textFormat: Text.PlainText
-        }
-
-        Item {
-            width: DpiSettings.scaling(16)
-            height: _header.height
-        }
-
-        KXBadge {
-            y: (_header.height - height) / 2
-            size: "m"
-            type: _card.isOnline ? "secondary" : "attention"
-            text: _card.isOnline ? qsTr("В сети") : qsTr("Не в сети")
-        }
-    }
-
-    FoldingChevron {
-        x: _card.width - width - DpiSettings.scaling(8)
-        height: _card.shortHeight
-        open: _card.isFullShow
-        animated: _card.settled
-        z: 1
     }
 
     body: Component {
