@@ -46,7 +46,9 @@ LocalDeviceCard {
     on_EditPressed: editClicked(uuid)
     on_RemovePressed: removeClicked(uuid)
 
-    badges: [
+    badges: Row {
+        spacing: DpiSettings.scaling(8)
+
         KXBadge {
             y: (_delegate.shortHeight - height) / 2
             size: "m"
@@ -54,12 +56,13 @@ LocalDeviceCard {
             text: _delegate._statusMessage
             textFormat: Text.PlainText
             visible: _delegate._statusMessage !== ""
-        },
+        }
+
         KXBadge {
             y: (_delegate.shortHeight - height) / 2
             size: "m"
             type: "info"
             text: _delegate._typeName(_delegate.type)
         }
-    ]
+    }
 }

@@ -10,7 +10,7 @@ DeviceCard {
 
     property url icon
     // The header's badges, left to right, before the edit and remove buttons.
-    property alias badges: _badges.data
+    property Component badges: null
     property bool actionShown: false
     property string actionText
     // Detail rows: objects with key, value and an optional colorText.
@@ -20,64 +20,65 @@ DeviceCard {
     signal _editPressed
     signal _removePressed
 
-    Row {
-        id: _leftHeader
-
-        x: DpiSettings.scaling(8)
-        height: _card.bandHeight
-        spacing: DpiSettings.scaling(8)
-
-        Image {
-            y: (_leftHeader.height - height) / 2
-            width: DpiSettings.scaling(20)
-            height: DpiSettings.scaling(20)
-            sourceSize.width: width
-            sourceSize.height: height
-            source: _card.icon
-        }
-
-        Label {
-            height: _leftHeader.height
-            verticalAlignment: Text.AlignVCenter
-            text: _card.name
-            textFormat: Text.PlainText
-            color: Theme.colorTextPrimary
-            font.pixelSize: DpiSettings.fontScaling(16)
-            font.bold: true
-        }
-    }
-
-    Row {
-        id: _rightHeader
-
-        x: _card.width - width - DpiSettings.scaling(8)
-        height: _card.bandHeight
-        spacing: DpiSettings.scaling(8)
-
-        Row {
-            id: _badges
-
-            height: _rightHeader.height
-            spacing: DpiSettings.scaling(8)
-        }
-
+    band: Component {
         Item {
-            width: DpiSettings.scaling(16)
-            height: _rightHeader.height
-        }
+            Row {
+                id: _leftHeader
 
-        DeviceCardButtons {
-            y: (_rightHeader.height - height) / 2
-            spacing: DpiSettings.scaling(8)
-            onEditClicked: _card._editPressed()
-            onRemoveClicked: _card._removePressed()
-        }
+                x: DpiSettings.scaling(8)
+                height: _card.bandHeight
+                spacing: DpiSettings.scaling(8)
 
-        FoldingChevron {
-            height: _rightHeader.height
-            open: _card.isFullShow
-            shown: _card.bandClickable
-            animated: _card.settled
+                Image {
+                    y: (_leftHeader.height - height) / 2
+                    width: DpiSettings.scaling(20)
+                    height: DpiSettings.scaling(20)
+                    sourceSize.width: width
+                    sourceSize.height: height
+                    source: _card.icon
+                }
+
+                Label {
+                    height: _leftHeader.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: _card.name
+                    textFormat: Text.PlainText
+                    color: Theme.colorTextPrimary
+                    font.pixelSize: DpiSettings.fontScaling(16)
+                    font.bold: true
+                }
+            }
+
+            Row {
+                id: _rightHeader
+
+                x: _card.width - width - DpiSettings.scaling(8)
+                height: _card.bandHeight
+                spacing: DpiSettings.scaling(8)
+
+                Loader {
+                    sourceComponent: _card.badges
+                }
+
+                Item {
+                    width: DpiSettings.scaling(16)
+                    height: _rightHeader.height
+                }
+
+                DeviceCardButtons {
+                    y: (_rightHeader.height - height) / 2
+                    spacing: DpiSettings.scaling(8)
+                    onEditClicked: _card._editPressed()
+                    onRemoveClicked: _card._removePressed()
+                }
+
+                FoldingChevron {
+                    height: _rightHeader.height
+                    open: _card.isFullShow
+                    shown: _card.bandClickable
+                    animated: _card.settled
+                }
+            }
         }
     }
 
