@@ -265,6 +265,27 @@ Item {
             compare(shownCards(local).filter(item => item.isFullShow), [again])
         }
 
+        // While a card is open the list builds the cards above the view, those far from it
+        // without their header bands; scrolled back into view, a card shows its band again.
+        function test_cardsFarAboveAnOpenCardGoWithoutTheirBands(data) {
+            fill(data.kind, 300, 0)
+            const view = createView(data.kind)
+            const [local] = lists(view, data.kind)
+            const area = scrollArea(view)
+            area.contentY = 250 * 44
+            waitForRendering(area)
+            const card = cardOf(local, 252)
+            card.isFullShow = true
+            tryCompare(card, "height", card.shortHeight + card.bodyHeight, 2000)
+            const far = cardOf(local, 0)
+            verify(far, "the cards above the view are built")
+            compare(Probe.badges(far).length, 0)
+            verify(Probe.badges(cardOf(local, 251)).length > 0, "a card in view shows its band")
+            compare(card.mapToItem(area, 0, 0).y, 88)
+            scrollTo(area, false)
+            verify(Probe.badges(cardOf(local, 0)).length > 0, "scrolled back, the band is there")
+        }
+
         function test_openCardNearTheBottomMakesTheContentTaller(data) {
             fill(data.kind, 200, 200)
             const view = createView(data.kind)
