@@ -21,8 +21,8 @@ DeviceListPage {
 
     title: qsTr("Доступные устройства")
 
-    DeviceScrollArea {
-        id: _scroll
+    DeviceList {
+        id: _list
 
         width: _view.area.width
         height: _view.area.height

@@ -283,7 +283,7 @@ QQuickItem *cardAt(QQuickItem *list, int row) {
     return card;
 }
 
-// Opens the last card of the remote list, the end of the content (in view after the flick), and
+// Opens the last card of the remote rows, the end of the content (in view after the flick), and
 // reports the time to the first frame that shows it opening, the time to the first frame that
 // shows it fully open, how far the card above it moved, and the items alive then.
 bool openLastCard(Scene &scene, QQuickItem *area) {

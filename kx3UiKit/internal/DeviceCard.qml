@@ -1,10 +1,8 @@
 import QtQuick
 
 // A folding card of one device row: a click on its band opens or closes it. As a card of a
-// windowed device list, which reuses its cards, it keeps its open state with the list: a card
-// made or reused for a row left open opens at once, and the list counts the cards that are open
-// or folding; while the list builds the cards above its view (a card is open), those far out of
-// the view go without their header band.
+// device list, which reuses its cards, it keeps its open state with the list: a card made or
+// reused for a row left open opens at once.
 FoldingCard {
     id: _card
 
@@ -12,32 +10,22 @@ FoldingCard {
     required property string uuid
 
     property bool isFullShow: false
+    // A card of the remote rows keeps its state apart from the local ones.
+    property bool _remote: false
 
-    readonly property WindowedDeviceList _keepingList: ListView.view as WindowedDeviceList
-    readonly property bool _nearView: !_keepingList || _keepingList._allFolded
-                                      || (y + height >= _keepingList._viewTop - _keepingList.area.height
-                                          && y <= _keepingList._viewBottom + _keepingList.area.height)
+    readonly property DeviceList _keepingList: ListView.view as DeviceList
 
     function _restore() {
         if (_keepingList)
-            isFullShow = _keepingList.wasOpen(uuid)
+            isFullShow = _keepingList.wasOpen(_remote, uuid)
     }
 
-    bandActive: _nearView
     unfolded: isFullShow
     onBandClicked: isFullShow = !isFullShow
     onUuidChanged: _restore()
     onIsFullShowChanged: {
         if (_keepingList)
-            _keepingList.remember(uuid, isFullShow)
-    }
-    onBodyActiveChanged: {
-        if (_keepingList)
-            _keepingList.unfoldedCards += bodyActive ? 1 : -1
+            _keepingList.remember(_remote, uuid, isFullShow)
     }
     Component.onCompleted: _restore()
-    Component.onDestruction: {
-        if (bodyActive && _keepingList)
-            _keepingList.unfoldedCards -= 1
-    }
 }

@@ -8,9 +8,8 @@ import kx3UiKit
 Item {
     id: _card
 
-    // What the header band shows, when the card builds it on demand.
+    // What the header band shows.
     property Component band: null
-    property bool bandActive: true
     property int bandHeight: DpiSettings.scaling(44)
     property bool bandClickable: true
     property Component body: null
@@ -26,7 +25,11 @@ Item {
     height: unfolded ? bandHeight + bodyHeight : bandHeight
     clip: true
     // A list that reuses its cards hands this one another row: shown at once, as if created.
-    ListView.onReused: _private.settled = false
+    ListView.onPooled: {
+        _private.pooled = true
+        _private.settled = false
+    }
+    ListView.onReused: _private.pooled = false
 
     Behavior on height {
         enabled: _card.settled
@@ -40,12 +43,13 @@ Item {
     QtObject {
         id: _private
 
+        property bool pooled: false
         property bool settled: false
     }
 
     // The first frame's polish lays out the body; only later changes animate.
     Connections {
-        target: _private.settled ? null : _card.Window.window
+        target: _private.settled || _private.pooled ? null : _card.Window.window
         ignoreUnknownSignals: true
 
         function onAfterAnimating() {
@@ -65,7 +69,6 @@ Item {
     Loader {
         width: _card.width
         height: _card.bandHeight
-        active: _card.bandActive
         sourceComponent: _card.band
     }
 

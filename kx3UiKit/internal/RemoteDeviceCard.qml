@@ -36,6 +36,7 @@ DeviceCard {
     property string _stateText
     property string _stateType
 
+    _remote: true
     bandHeight: shortHeight
 
     band: Component {

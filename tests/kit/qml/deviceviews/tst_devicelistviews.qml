@@ -152,15 +152,14 @@ Item {
             const remote = byName(view, "kktwidget.remotekktview")
             tryCompare(list, "count", 2)
             tryCompare(remote, "count", 1)
-            compare(list.currentIndex, -1)
-            compare(remote.currentIndex, -1)
-            verify(!list.interactive && !remote.interactive)
-            // The remote list follows the last local card in the same scroll area.
-            compare(remote.y, list.y + list.height)
-            compare(list.height, 2 * 44)
-            compare(cards(list)[0].width, list.width)
-            compare(cards(remote)[0].isOnline, true)
             const area = scrollArea(view)
+            // One list holds both: no current row; the remote cards follow the last local card.
+            compare(area.currentIndex, -1)
+            compare(cards(remote)[0].y, cards(list)[1].y + 44)
+            compare(area.contentHeight, 3 * 44)
+            compare(cards(list)[0].width, area.width)
+            compare(cards(remote)[0].width, area.width)
+            compare(cards(remote)[0].isOnline, true)
             compare(area.mapToItem(view, 0, 0).x, 24)
             compare(area.mapToItem(view, 0, 0).y, 64)
             compare(area.width, 1200 - 48)
@@ -251,8 +250,8 @@ Item {
             card.isFullShow = true
             tryCompare(card, "height", card.shortHeight + card.bodyHeight, 2000)
             const drawer = Probe.button(card, "Открыть денежный ящик")
-            // The remote list moves down below the opened card.
-            tryVerify(() => remote.y >= list.y + card.y + card.height)
+            // The remote cards move down below the opened card.
+            tryVerify(() => remote.itemAtIndex(0).y >= card.y + card.height)
             mouseClick(drawer)
             const action = lastSignal("actionClicked")
             compare([action[0], action[1]], ["p2", "cashdrawer"])

@@ -5,8 +5,8 @@ import "../devicecards/cardprobe.js" as Probe
 import "../probes/itemsearch.js" as ItemSearch
 import "hosts.js" as Hosts
 
-// Long register and printer lists: only the cards in or near view exist, while both lists keep
-// their full heights in the one scroll area.
+// Long register and printer lists: the local and then the remote rows in one list that scrolls
+// itself; only the cards in view exist, and a card that opens moves no card above it.
 Item {
     id: _root
     width: 1280
@@ -99,20 +99,40 @@ Item {
             return ItemSearch.findAll(view, isCard)
         }
 
-        function shownCards(list) {
-            return ItemSearch.findAll(list, item => isCard(item) && item.visible && item.parent === list.contentItem)
+        // The cards the list shows now (not those waiting in its pool) for the rows of a part.
+        function shownCards(area, part) {
+            const shown = []
+            for (let row = 0; row < part.count; ++row) {
+                const card = part.itemAtIndex(row)
+                if (card) {
+                    verify(card.visible && card.parent === area.contentItem)
+                    shown.push(card)
+                }
+            }
+            return shown
         }
 
-        // Scrolls until the given place holds: a list that meets new cards corrects its height.
+        // Scrolls to the start or the end of the content until it holds: a list that meets new
+        // cards corrects its estimate of the content, and with it where its content starts.
         function scrollTo(area, toEnd) {
             for (let i = 0; i < 20; ++i) {
-                const target = toEnd ? Math.max(0, area.contentHeight - area.height) : 0
-                area.contentY = target
+                if (toEnd)
+                    area.positionViewAtEnd()
+                else
+                    area.positionViewAtBeginning()
                 waitForRendering(area)
-                if (area.contentY === (toEnd ? Math.max(0, area.contentHeight - area.height) : 0))
+                const start = area.originY
+                const target = toEnd ? start + Math.max(0, area.contentHeight - area.height) : start
+                if (area.contentY === target && area.originY === start)
                     return
             }
             fail("the scroll area did not settle")
+        }
+
+        // Scrolls the content to the given distance below its start.
+        function scrollBy(area, distance) {
+            area.contentY = area.originY + distance
+            waitForRendering(area)
         }
 
         // The card of a list that shows the given row, if it exists.
@@ -133,10 +153,8 @@ Item {
             const area = scrollArea(view)
             compare(local.count, 500)
             compare(remote.count, 500)
-            // Both lists keep the heights of all their cards.
-            compare(local.height, 500 * 44)
-            compare(remote.height, 500 * 44)
-            compare(remote.y, local.y + local.height)
+            // The one list holds the rows of both, its content as tall as all their cards.
+            compare(area.count, 1000)
             compare(area.contentHeight, 1000 * 44)
             const created = allCards(view).length
             verify(created > area.height / 44, "the view is filled: " + created)
@@ -157,13 +175,11 @@ Item {
             verify(last, "the last remote card is shown")
             compare(last.mapToItem(area, 0, 0).y + last.height, area.height)
             compare(last.uuid, "r499")
-            // The local list far above the view keeps its height.
-            compare(local.height, 500 * 44)
-            compare(remote.y, 500 * 44)
+            // The local rows far above the view keep their place: the content ends 1000 cards down.
+            compare(area.originY + area.contentHeight, 1000 * 44)
             verify(allCards(view).length < 60, "cards created for the view only: " + allCards(view).length)
-            // Half-way: the end of the local list directly above the start of the remote list.
-            area.contentY = 500 * 44 - area.height / 2
-            waitForRendering(area)
+            // Half-way: the end of the local rows directly above the start of the remote rows.
+            scrollBy(area, 500 * 44 - area.height / 2)
             const lastLocal = cardOf(local, 499)
             const firstRemote = cardOf(remote, 0)
             verify(lastLocal && firstRemote)
@@ -196,9 +212,8 @@ Item {
             verify(again.isFullShow, "opens as it was left")
             compare(again.height, full, "at full height at once")
             compare(again.mapToItem(area, 0, 0).y, 44)
-            compare(shownCards(local).filter(item => item.isFullShow).length, 1)
-            area.contentY = full
-            waitForRendering(area)
+            compare(shownCards(area, local).filter(item => item.isFullShow).length, 1)
+            scrollBy(area, full)
             compare(cardOf(local, 2).mapToItem(area, 0, 0).y, 44)
             scrollTo(area, false)
             // Closed again, it stays closed and its body goes once folded.
@@ -216,8 +231,7 @@ Item {
             const view = createView(data.kind)
             const [local, remote] = lists(view, data.kind)
             const area = scrollArea(view)
-            area.contentY = 150 * 44
-            waitForRendering(area)
+            scrollBy(area, 150 * 44)
             const card = cardOf(local, 152)
             compare(card.mapToItem(area, 0, 0).y, 88)
             card.isFullShow = true
@@ -233,12 +247,16 @@ Item {
             area.contentY += card.height
             waitForRendering(area)
             compare(cardOf(local, 153).mapToItem(area, 0, 0).y, 88)
-            // Once the whole list has been met, both lists have their exact heights.
+            const full = card.height
             scrollTo(area, true)
-            compare(local.height, 300 * 44 + card.height - 44)
-            compare(area.contentHeight, 600 * 44 + card.height - 44)
-            compare(remote.y, local.height)
             compare(cardOf(remote, 299).mapToItem(area, 0, 0).y + 44, area.height)
+            // Back at the opened card: open at full height, the next card directly below it.
+            area.positionViewAtIndex(153, ListView.End)
+            waitForRendering(area)
+            const again = cardOf(local, 152)
+            verify(again.isFullShow)
+            compare(again.height, full)
+            compare(cardOf(local, 153).mapToItem(area, 0, 0).y, again.mapToItem(area, 0, 0).y + full)
         }
 
         function test_openCardBelowTheViewComesBackOpen(data) {
@@ -246,8 +264,7 @@ Item {
             const view = createView(data.kind)
             const [local] = lists(view, data.kind)
             const area = scrollArea(view)
-            area.contentY = 100 * 44
-            waitForRendering(area)
+            scrollBy(area, 100 * 44)
             const card = cardOf(local, 102)
             card.isFullShow = true
             tryCompare(card, "height", card.shortHeight + card.bodyHeight, 2000)
@@ -256,30 +273,29 @@ Item {
             scrollTo(area, false)
             compare(cardOf(local, 102), null)
             verify(allCards(view).filter(item => item.visible).length < 150)
-            area.contentY = 100 * 44
-            waitForRendering(area)
+            scrollBy(area, 100 * 44)
             const again = cardOf(local, 102)
             verify(again.isFullShow, "opens as it was left")
             compare(again.height, full, "at full height at once")
             compare(again.mapToItem(area, 0, 0).y, 88)
-            compare(shownCards(local).filter(item => item.isFullShow), [again])
+            compare(shownCards(area, local).filter(item => item.isFullShow), [again])
         }
 
-        // While a card is open the list builds the cards above the view, those far from it
-        // without their header bands; scrolled back into view, a card shows its band again.
-        function test_cardsFarAboveAnOpenCardGoWithoutTheirBands(data) {
+        // A card opened far down the list builds no card above the view, and the cards in view
+        // show their bands; scrolled back, the first card shows its band too.
+        function test_openingACardFarDownBuildsNoCardAboveIt(data) {
             fill(data.kind, 300, 0)
             const view = createView(data.kind)
             const [local] = lists(view, data.kind)
             const area = scrollArea(view)
-            area.contentY = 250 * 44
-            waitForRendering(area)
+            scrollBy(area, 250 * 44)
             const card = cardOf(local, 252)
+            const before = allCards(view).length
             card.isFullShow = true
             tryCompare(card, "height", card.shortHeight + card.bodyHeight, 2000)
-            const far = cardOf(local, 0)
-            verify(far, "the cards above the view are built")
-            compare(Probe.badges(far).length, 0)
+            compare(cardOf(local, 0), null, "no card above the view is built")
+            compare(cardOf(local, 240), null)
+            verify(allCards(view).length <= before, "no further cards: " + allCards(view).length)
             verify(Probe.badges(cardOf(local, 251)).length > 0, "a card in view shows its band")
             compare(card.mapToItem(area, 0, 0).y, 88)
             scrollTo(area, false)
@@ -297,7 +313,8 @@ Item {
             card.isFullShow = true
             tryCompare(card, "height", card.shortHeight + card.bodyHeight, 2000)
             const extra = card.height - 44
-            tryCompare(area, "contentHeight", 400 * 44 + extra)
+            // The content ends lower by what the card grew.
+            tryVerify(() => area.originY + area.contentHeight === 400 * 44 + extra)
             scrollTo(area, true)
             compare(card.mapToItem(area, 0, 0).y + card.height, area.height)
         }
@@ -309,23 +326,22 @@ Item {
             const area = scrollArea(view)
             scrollTo(area, true)
             _local.remove(0, 150)
-            tryCompare(local, "height", 50 * 44)
+            tryCompare(local, "count", 50)
             tryCompare(area, "contentHeight", 250 * 44)
-            compare(remote.y, 50 * 44)
+            compare(remote.first, 50)
             scrollTo(area, true)
             compare(cardOf(remote, 199).mapToItem(area, 0, 0).y + 44, area.height)
             // Rows added to the local list far above the view.
             for (let i = 0; i < 100; ++i)
                 _local.insert(0, kinds[data.kind].local("n" + i, "Новое " + i))
-            tryCompare(local, "height", 150 * 44)
+            tryCompare(local, "count", 150)
             tryCompare(area, "contentHeight", 350 * 44)
             scrollTo(area, false)
             compare(cardOf(local, 0).uuid, "n99")
             compare(cardOf(local, 0).mapToItem(area, 0, 0).y, 0)
-            // The whole local list goes: the remote list moves to the top.
+            // All local rows go: the remote cards move to the top.
             _local.clear()
-            tryCompare(local, "height", 0)
-            compare(remote.y, 0)
+            tryCompare(local, "count", 0)
             scrollTo(area, false)
             compare(cardOf(remote, 0).mapToItem(area, 0, 0).y, 0)
             verify(allCards(view).filter(item => item.visible).length < 40)
@@ -347,11 +363,8 @@ Item {
             const view = createView(data.kind)
             const [local, remote] = lists(view, data.kind)
             const area = scrollArea(view)
-            compare(local.height, data.local * 44)
-            compare(remote.height, data.remote * 44)
-            // A column skips an empty list: only a list with cards has a place under the other.
-            if (data.remote > 0)
-                compare(remote.y, data.local * 44)
+            compare(local.count, data.local)
+            compare(remote.count, data.remote)
             compare(area.contentHeight, (data.local + data.remote) * 44)
             compare(area.interactive, data.local + data.remote > 0)
             scrollTo(area, true)
@@ -364,7 +377,50 @@ Item {
             const empty = data.remote > 0 ? _local : _remote
             empty.append(data.remote > 0 ? kind.local("x", "Новое") : kind.remote("x", "Новое"))
             tryCompare(area, "contentHeight", (data.local + data.remote + 1) * 44)
-            compare(remote.y, local.height)
+            if (data.local + data.remote === 0)
+                return
+            // The new card and the others meet: the last local card directly above the first remote.
+            scrollTo(area, data.remote === 0)
+            const lastLocal = cardOf(local, local.count - 1)
+            const firstRemote = cardOf(remote, 0)
+            verify(lastLocal && firstRemote)
+            compare(firstRemote.mapToItem(area, 0, 0).y, lastLocal.mapToItem(area, 0, 0).y + 44)
+            compare(firstRemote.uuid, data.remote > 0 ? "r0" : "x")
+            compare(lastLocal.uuid, data.remote > 0 ? "x" : "l" + (data.local - 1))
+        }
+
+        // Changes of a row, of either model, reach the card that shows it, in its place.
+        function test_rowChangesReachTheirCards(data) {
+            fill(data.kind, 3, 3)
+            const view = createView(data.kind)
+            const [local, remote] = lists(view, data.kind)
+            _remote.setProperty(1, "name", "Новое имя")
+            _local.setProperty(2, "name", "Другое имя")
+            tryCompare(cardOf(remote, 1), "name", "Новое имя")
+            compare(cardOf(local, 2).name, "Другое имя")
+            compare(cardOf(remote, 0).name, "Удалённое 0")
+            _remote.move(2, 0, 1)
+            tryVerify(() => cardOf(remote, 0).uuid === "r2")
+            compare(cardOf(remote, 0).mapToItem(view, 0, 0).y, cardOf(local, 2).mapToItem(view, 0, 0).y + 44)
+            _local.move(0, 2, 1)
+            tryVerify(() => cardOf(local, 2).uuid === "l0")
+            compare(cardOf(local, 0).uuid, "l1")
+        }
+
+        // A remote model given as a plain list of rows.
+        function test_remoteRowsAsAList(data) {
+            fill(data.kind, 2, 0)
+            const rows = [kinds[data.kind].remote("a", "Первое"), kinds[data.kind].remote("b", "Второе")]
+            const view = createTemporaryObject(kinds[data.kind].component, _root, { "remoteModel": rows })
+            waitForRendering(view)
+            const [local, remote] = lists(view, data.kind)
+            compare(remote.count, 2)
+            compare(cardOf(remote, 1).name, "Второе")
+            compare(cardOf(remote, 0).mapToItem(view, 0, 0).y, cardOf(local, 1).mapToItem(view, 0, 0).y + 44)
+            view.remoteModel = []
+            compare(remote.count, 0)
+            compare(cardOf(remote, 0), null)
+            compare(local.count, 2)
         }
 
         function test_foldedCardsHaveNoBody(data) {

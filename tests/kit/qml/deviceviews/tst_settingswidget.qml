@@ -166,9 +166,14 @@ Item {
             const kkt = card(index)
             kkt.isFullShow = true
             tryCompare(kkt, "height", kkt.shortHeight + kkt.bodyHeight, 2000)
-            // The remote list moves down below the opened card.
+            // The remote cards move down below the opened card.
             const remote = ItemSearch.findAll(page, item => item.objectName === "kktwidget.remotekktview")[0]
-            tryVerify(() => remote.y >= listView().y + kkt.y + kkt.height)
+            tryVerify(() => {
+                const first = remote.itemAtIndex(0)
+                // Or below the view, where the list has no card for it.
+                return first ? first.y >= kkt.y + kkt.height
+                             : kkt.y + kkt.height >= remote.list.contentY + remote.list.height
+            })
             return kkt
         }
 
