@@ -15,6 +15,12 @@ QFuture<void> ReceiptItemModel::update(const QJsonArray &array) {
         [this](QList<ReceiptItem> &parsed) { applyItems(parsed); });
 }
 
+QFuture<void> ReceiptItemModel::update(const QList<ReceiptItem> &lines) {
+    return parseThenApplyInOrder(
+        &pool, this, [lines] { return lines; },
+        [this](QList<ReceiptItem> &parsed) { applyItems(parsed); });
+}
+
 void ReceiptItemModel::clear() {
     beginResetModel();
     items.clear();

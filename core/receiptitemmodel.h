@@ -29,6 +29,8 @@ public:
 
     // Replaces the lines with those of array; the future finishes once they are applied.
     QFuture<void> update(const QJsonArray &array);
+    // Replaces the lines with lines already read, after the updates still in flight.
+    QFuture<void> update(const QList<ReceiptItem> &lines);
     void clear();
     QList<ReceiptItem> itemsOfReceipt(const QString &receiptUuid) const;
 

@@ -1,6 +1,7 @@
 #include "terminalmessagehandler.h"
 
 #include "appenv.h"
+#include "ordermessagereader.h"
 #include "qzxing.h"
 
 #include <QBuffer>
@@ -48,28 +49,23 @@ TerminalMessageHandler::TerminalMessageHandler(AppEnv *env)
 }
 
 QFuture<void> TerminalMessageHandler::handle(const QByteArray &message) {
+    // Orders, the large messages, are read straight into their lines; whatever the reader
+    // leaves aside takes the general way below.
+    if (const std::optional<ParsedOrder> order = readOrderMessage(message))
+        return applyOrder(env->receiptItemModel.update(order->items), order->order, order->guest);
+
     const QJsonObject envelope = QJsonDocument::fromJson(message).object();
     const QString path = envelope.value(QStringLiteral("path")).toString();
     const QJsonObject content = envelope.value(QStringLiteral("content")).toObject();
 
     switch (pathTable.value(path)) {
-    case OrderMessage: {
-        AppEnv *env = this->env;
+    case OrderMessage:
         // Only the two small objects wait for the lines: the parsed receipt array is then
         // released by the model's worker once it has read it, not on the GUI thread.
-        const QJsonObject order = content.value(QStringLiteral("order")).toObject();
-        const QJsonObject guest = content.value(QStringLiteral("guest")).toObject();
-        // The model's future finishes on the GUI thread, so this runs straight after the
-        // receipt lines are applied.
-        return env->receiptItemModel
-            .update(content.value(QStringLiteral("receipt_items")).toArray())
-            .then(env, [env, order, guest] {
-                env->order.update(order);
-                emit env->orderChanged();
-                env->client.update(guest);
-                emit env->clientChanged();
-            });
-    }
+        return applyOrder(
+            env->receiptItemModel.update(content.value(QStringLiteral("receipt_items")).toArray()),
+            content.value(QStringLiteral("order")).toObject(),
+            content.value(QStringLiteral("guest")).toObject());
     case PromoImageMessage:
         return env->promoImageModel.update(content.value(QStringLiteral("promo_images")).toArray());
     case AppLogoMessage:
@@ -90,6 +86,20 @@ QFuture<void> TerminalMessageHandler::handle(const QByteArray &message) {
     }
     }
     return finishedFuture();
+}
+
+QFuture<void> TerminalMessageHandler::applyOrder(QFuture<void> linesApplied,
+                                                 const QJsonObject &order,
+                                                 const QJsonObject &guest) {
+    AppEnv *env = this->env;
+    // The model's future finishes on the GUI thread, so this runs straight after the receipt
+    // lines are applied.
+    return linesApplied.then(env, [env, order, guest] {
+        env->order.update(order);
+        emit env->orderChanged();
+        env->client.update(guest);
+        emit env->clientChanged();
+    });
 }
 
 void TerminalMessageHandler::reset() {

@@ -32,6 +32,9 @@ private:
         BonusMessage,
     };
 
+    // Sets the totals and the guest once the receipt lines have been applied.
+    QFuture<void> applyOrder(QFuture<void> linesApplied, const QJsonObject &order,
+                             const QJsonObject &guest);
     void handlePayment(const QJsonObject &content);
     void updateReceiptDiscount(const QList<ReceiptItem> &items);
     void showQrPayment(const QString &text);
