@@ -111,5 +111,6 @@ void ReceiptItemModel::applyItems(QList<ReceiptItem> &parsed) {
     const int common = qMin(oldCount, newCount);
     if (common > 0)
         emit dataChanged(index(0, 0), index(common - 1, 0));
-    parsed.clear();
+    // The lines replaced are released on the worker, not between the GUI thread's frames.
+    pool.start([replaced = std::move(parsed)] {});
 }

@@ -15,10 +15,9 @@ ApplicationWindow {
     title: qsTr("VELANTRIX ORDER SCREEN V4")
     font.family: _fonts.onest
     visibility: AppCore.appEnv.useFullScreen ? Window.FullScreen : Window.AutomaticVisibility
-
-    background: Rectangle {
-        color: Theme.colorBackgroundSecondary
-    }
+    // The window's own clear colour, not an item over the whole window: every frame is drawn
+    // in full, and a software renderer pays for each pixel of such an item.
+    color: Theme.colorBackgroundSecondary
 
     Binding {
         target: DpiSettings

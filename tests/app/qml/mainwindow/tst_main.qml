@@ -88,7 +88,7 @@ Item {
             compare(app.title, "VELANTRIX ORDER SCREEN V4")
             tryCompare(app.font, "family", "Onest")
             verify(app.visibility !== Window.FullScreen)
-            verify(Qt.colorEqual(app.background.color, Theme.colorBackgroundSecondary))
+            verify(Qt.colorEqual(app.color, Theme.colorBackgroundSecondary))
             compare(DpiSettings.parentWidth, 1280)
         }
 
