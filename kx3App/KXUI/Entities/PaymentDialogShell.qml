@@ -23,17 +23,17 @@ Dialog {
     closePolicy: Popup.NoAutoClose
     background: Item {}
 
-    Overlay.modal: Rectangle {
-        color: "#AA000000"
-
-        // Qt 6.4's linter cannot follow directory imports inside the resources.
-        // qmllint disable
-        BackdropBlur {
-            anchors.fill: parent
-            source: _dialog.backgroundItem
-        }
-        // qmllint enable
+    // Qt 6.4's linter cannot follow directory imports inside the resources.
+    // qmllint disable
+    readonly property BackdropBlur _backdrop: BackdropBlur {
+        source: _dialog.backgroundItem
     }
+
+    Overlay.modal: BackdropDimmer {
+        blur: _dialog._backdrop
+        blurOnTop: true
+    }
+    // qmllint enable
 
     contentItem: Rectangle {
         radius: DpiSettings.scaling(12)

@@ -42,14 +42,12 @@ Dialog {
             registerTap()
     }
 
-    Overlay.modal: Rectangle {
-        color: "#AA000000"
+    readonly property BackdropBlur _backdrop: BackdropBlur {
+        source: _dialog.backgroundItem
+    }
 
-        BackdropBlur {
-            anchors.fill: parent
-            z: -1
-            source: _dialog.backgroundItem
-        }
+    Overlay.modal: BackdropDimmer {
+        blur: _dialog._backdrop
     }
 
     Timer {

@@ -110,6 +110,25 @@ Item {
             compare(_dialog.demoTapCount, 5)
         }
 
+        // The overlay makes a new dimmer for every opening; the blur in it stays the same item.
+        function test_blurKeptAcrossOpenings() {
+            const firstDimmer = dimmer()
+            const blur = firstDimmer.children[0]
+            for (let opening = 0; opening < 3; ++opening) {
+                _dialog.close()
+                tryCompare(_dialog, "visible", false)
+                tryCompare(blur, "parent", null)
+                _dialog.open()
+                tryCompare(_dialog, "opened", true)
+                const dim = dimmer()
+                verify(dim !== firstDimmer)
+                compare(dim.children.length, 1)
+                verify(dim.children[0] === blur)
+                compare(blur.z, -1)
+                compare(blur.width, dim.width)
+            }
+        }
+
         function test_dimmerBlurBeneathItsColour() {
             const dim = dimmer()
             verify(dim)
