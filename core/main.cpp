@@ -23,6 +23,15 @@ int main(int argc, char *argv[]) {
     volatile auto registerAppTypes = &qml_register_types_kx3App;
     Q_UNUSED(registerAppTypes);
 
+    // The scene graph packs small pictures into one texture atlas, by default of the window's
+    // size rounded up to powers of two (8 MiB for 1280 x 776); the screen's few small pictures
+    // fit one of 512 x 512.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") &&
+        !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+    }
+
     // Declared in the order of creation, so that they end in the reverse order.
     auto app = std::make_unique<QGuiApplication>(argc, argv);
     setApplicationIdentity(*app);
