@@ -4,6 +4,7 @@
 #include "framerecorder.h"
 #include "monotonic.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -159,6 +160,12 @@ int cellDelegates(QQuickItem *cells) {
 }
 
 int runTable(const ScenarioOptions &options) {
+    // The platform's accessibility bridge connects to the session bus the first time an item
+    // asks for it; with no bus running that forks the process for an autolaunch, which costs in
+    // proportion to the process's memory: tens of milliseconds once the host holds a million
+    // rows. It is set up before the host reads its result, so that the first frame measures
+    // the view rather than a fork of that result.
+    QAccessible::isActive();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(options.database);
     if (!db.open())
