@@ -7,8 +7,9 @@ Rectangle {
     property var tableColumns: []
     property var tableData: []
 
-    // Qt 6.5 and later drag rows and columns themselves; before that the cells carry handles
-    // and the sizes dragged so far feed the views' size providers.
+    // Qt 6.5 and later drag rows and columns themselves; before that the header cells carry
+    // handles, the table's mouse area drags rows by their bottom edge, and the sizes dragged so
+    // far feed the views' size providers.
     readonly property bool _builtInResizing: "resizableRows" in _table
     readonly property real _minimumCellSize: DpiSettings.scaling(10)
     property var _columnWidths: ({})
@@ -112,31 +113,27 @@ Rectangle {
         _columnWidths = {}
     }
 
-    // Drag handle along one edge of a cell; reports the size the edge is dragged to.
-    component EdgeHandle: MouseArea {
-        id: _handle
-
+    // Drag handle along the right edge of a header cell; reports the width the edge is dragged to.
+    component ColumnHandle: MouseArea {
         property real startSize
         property real startPosition
-        required property bool vertical
 
         signal resized(real size)
 
-        function scenePosition(mouse) {
-            const point = mapToItem(null, mouse.x, mouse.y)
-            return vertical ? point.y : point.x
+        function sceneX(mouse) {
+            return mapToItem(null, mouse.x, mouse.y).x
         }
 
         enabled: !_root._builtInResizing
         preventStealing: true
-        cursorShape: vertical ? Qt.SplitVCursor : Qt.SplitHCursor
+        cursorShape: Qt.SplitHCursor
         onPressed: mouse => {
-            startSize = vertical ? parent.height : parent.width
-            startPosition = scenePosition(mouse)
+            startSize = parent.width
+            startPosition = sceneX(mouse)
         }
         onPositionChanged: mouse => {
             if (pressed)
-                resized(Math.max(_root._minimumCellSize, startSize + scenePosition(mouse) - startPosition))
+                resized(Math.max(_root._minimumCellSize, startSize + sceneX(mouse) - startPosition))
         }
     }
 
@@ -178,14 +175,57 @@ Rectangle {
                 clip: contentWidth > width || contentHeight > height
             }
 
-            EdgeHandle {
+            ColumnHandle {
                 objectName: "dbtabledataview.column_handle"
-                vertical: false
                 x: _headerCell.width - width
                 width: _root._handleSize
                 height: _headerCell.height
                 onResized: size => _root._setColumnWidth(_headerCell.index, size)
             }
+        }
+    }
+
+    // The grid is drawn under the cells by two views that follow the table: a frame of one pixel
+    // round each row and round each column, which together frame every cell.
+    VerticalHeaderView {
+        id: _rowLines
+
+        x: _table.x
+        y: _table.y
+        width: _table.width
+        height: _table.height
+        clip: true
+        interactive: false
+        syncView: _table
+        model: _table.rows
+        contentX: _table.contentX
+        columnWidthProvider: () => _table.contentWidth
+        delegate: _gridFrame
+    }
+
+    HorizontalHeaderView {
+        id: _columnLines
+
+        x: _table.x
+        y: _table.y
+        width: _table.width
+        height: _table.height
+        clip: true
+        interactive: false
+        syncView: _table
+        model: _table.columns
+        contentY: _table.contentY
+        rowHeightProvider: () => _table.contentHeight
+        delegate: _gridFrame
+    }
+
+    Component {
+        id: _gridFrame
+
+        Rectangle {
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.colorStrokeDark
         }
     }
 
@@ -203,18 +243,65 @@ Rectangle {
         model: _root.tableData
 
         onContentYChanged: _root._fetchMoreNearEnd()
-        onContentHeightChanged: _root._fetchMoreNearEnd()
+        onContentHeightChanged: {
+            _columnLines.forceLayout()
+            _root._fetchMoreNearEnd()
+        }
+        onContentWidthChanged: _rowLines.forceLayout()
 
         // One mouse area under all cells (it is made before them), rather than one in each: a
-        // double-click opens the popup of the cell under it.
+        // double-click opens the popup of the cell under it, and a drag that starts on the
+        // bottom edge of a cell sets the height of that cell's row.
         MouseArea {
+            id: _cellArea
             objectName: "dbtabledataview.cell_area"
+
+            // The row whose edge is dragged, -1 while none is.
+            property int resizedRow: -1
+            property real startSize
+            property real startPosition
+            property bool overRowEdge: false
+
+            function cellAt(x, y) {
+                const item = _table.contentItem.childAt(x, y)
+                return item && "showPopup" in item ? item : null
+            }
+
+            // The cell whose bottom edge is under the point, within the handle's size.
+            function rowEdgeCellAt(x, y) {
+                const cell = _root._builtInResizing ? null : cellAt(x, y)
+                return cell && y >= cell.y + cell.height - _root._handleSize ? cell : null
+            }
+
+            function sceneY(mouse) {
+                return mapToItem(null, mouse.x, mouse.y).y
+            }
+
             width: _table.contentWidth
             height: _table.contentHeight
-            cursorShape: Qt.PointingHandCursor
+            hoverEnabled: !_root._builtInResizing
+            preventStealing: resizedRow >= 0
+            cursorShape: overRowEdge || resizedRow >= 0 ? Qt.SplitVCursor : Qt.PointingHandCursor
+            onPressed: mouse => {
+                const cell = rowEdgeCellAt(mouse.x, mouse.y)
+                if (!cell)
+                    return
+                startSize = cell.height
+                startPosition = sceneY(mouse)
+                resizedRow = cell.row
+            }
+            onPositionChanged: mouse => {
+                if (resizedRow >= 0)
+                    _root._setRowHeight(resizedRow, Math.max(_root._minimumCellSize, startSize + sceneY(mouse) - startPosition))
+                else if (!pressed)
+                    overRowEdge = rowEdgeCellAt(mouse.x, mouse.y) !== null
+            }
+            onReleased: resizedRow = -1
+            onCanceled: resizedRow = -1
+            onExited: overRowEdge = false
             onDoubleClicked: mouse => {
-                const cell = _table.contentItem.childAt(mouse.x, mouse.y)
-                if (cell && cell.showPopup)
+                const cell = cellAt(mouse.x, mouse.y)
+                if (cell && !rowEdgeCellAt(mouse.x, mouse.y))
                     cell.showPopup()
             }
         }
@@ -236,8 +323,6 @@ Rectangle {
             implicitWidth: _root._cellWidth
             implicitHeight: _root._cellHeight
             color: "transparent"
-            border.width: 1
-            border.color: Theme.colorStrokeDark
 
             TableView.onPooled: {
                 if (openPopup)
@@ -260,15 +345,6 @@ Rectangle {
                 // Cut at the cell's edges; a clip only where the text needs it keeps the cells
                 // drawn together.
                 clip: contentWidth > width || contentHeight > height
-            }
-
-            EdgeHandle {
-                objectName: "dbtabledataview.row_handle"
-                vertical: true
-                y: _cell.height - height
-                width: _cell.width
-                height: _root._handleSize
-                onResized: size => _root._setRowHeight(_cell.row, size)
             }
         }
     }

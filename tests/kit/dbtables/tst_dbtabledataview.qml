@@ -106,9 +106,68 @@ Item {
             const first = cell(0, 0)
             compare(first.width, 150)
             compare(first.height, 45)
-            compare(first.border.width, 1)
-            verify(Qt.colorEqual(first.border.color, Theme.colorStrokeDark))
+            verifyFramed(first)
             compare(header().itemAtCell(Qt.point(1, 0)).width, cell(1, 0).width)
+        }
+
+        // What the view shows round a cell: a line of one pixel in the stroke colour along each of
+        // its edges, with the background just inside them (the view's, where the cell is over it;
+        // the table reaches below the view).
+        function verifyFramed(item) {
+            const image = grabImage(_root)
+            const p = item.mapToItem(_root, 0, 0)
+            const left = Math.round(p.x)
+            const top = Math.round(p.y)
+            const right = left + item.width - 1
+            const bottom = top + item.height - 1
+            const middleX = left + Math.floor(item.width / 2)
+            const middleY = top + Math.floor(item.height / 2)
+            const edges = [[middleX, top], [middleX, bottom], [left, middleY], [right, middleY],
+                           [left, top], [right, bottom]]
+            for (const [x, y] of edges)
+                verify(Qt.colorEqual(image.pixel(x, y), Theme.colorStrokeDark), "edge pixel " + x + "," + y + ": " + image.pixel(x, y))
+            const viewBottom = view.mapToItem(_root, 0, view.height).y
+            for (const [x, y] of [[left + 1, top + 1], [right - 1, bottom - 1], [left + 1, middleY], [middleX, bottom - 1]]) {
+                const background = y < viewBottom ? view.color : _root.Window.window.color
+                verify(Qt.colorEqual(image.pixel(x, y), background), "inner pixel " + x + "," + y + ": " + image.pixel(x, y))
+            }
+        }
+
+        // Every cell is framed, wherever the table stands and whatever size its rows and columns
+        // were dragged to.
+        function test_cellFrames_data() {
+            return [
+                { tag: "inner cell", column: 1, row: 1 },
+                { tag: "scrolled", column: 2, row: 101, contentY: 45 * 100 + 20, contentX: 70 },
+                { tag: "resized row and column", column: 1, row: 0, rowHeight: 75, columnWidth: 200 },
+                { tag: "last row", column: 0, row: 299, end: true },
+                { tag: "light", column: 1, row: 1, theme: "light" }
+            ]
+        }
+
+        function test_cellFrames(data) {
+            if (data.theme)
+                Theme.theme = data.theme
+            bind("SELECT * FROM items ORDER BY id")
+            if (data.rowHeight)
+                drag(cell(0, data.row), 20, 42, 0, data.rowHeight - 45)
+            if (data.columnWidth)
+                drag(findChild(header().itemAtCell(Qt.point(data.column, 0)), "dbtabledataview.column_handle"), 3, 20, data.columnWidth - 150, 0)
+            if (data.contentY !== undefined) {
+                table().contentY = data.contentY
+                table().contentX = data.contentX
+            }
+            if (data.end)
+                table().contentY = table().contentHeight - table().height
+            waitForRendering(view)
+            tryVerify(() => cell(data.column, data.row) !== null)
+            const target = cell(data.column, data.row)
+            if (data.rowHeight)
+                tryCompare(target, "height", data.rowHeight)
+            if (data.columnWidth)
+                tryCompare(target, "width", data.columnWidth)
+            waitForRendering(view)
+            verifyFramed(target)
         }
 
         function test_cellsArePlainText() {
@@ -342,12 +401,10 @@ Item {
             tryVerify(() => cellText(0, 0) === "1" || cellText(1, 0) === "row 1")
         }
 
+        // A drag that starts on the bottom edge of a cell, 3 pixels above it, sets its row's height.
         function test_dragRowHeight() {
             bind("SELECT * FROM items ORDER BY id")
-            const handle = findChild(cell(0, 0), "dbtabledataview.row_handle")
-            verify(handle)
-            compare(handle.height, 6)
-            drag(handle, 20, 3, 0, 30)
+            drag(cell(0, 0), 20, 42, 0, 30)
             tryCompare(cell(0, 0), "height", 75)
             compare(cell(1, 0).height, 75, "the whole row")
             compare(cell(0, 1).height, 45)
@@ -356,6 +413,34 @@ Item {
             table().contentY = 0
             waitForRendering(view)
             tryCompare(cell(0, 0), "height", 75, 1000, "a dragged row stays taller while the view scrolls")
+        }
+
+        // The edge that drags a row is its bottom 6 pixels, in every column; the table stays put
+        // while the edge moves, and the pointer shows it over the edge.
+        function test_rowEdge_data() {
+            return [
+                { tag: "top of the edge", column: 0, y: 39, resizes: true },
+                { tag: "bottom pixel", column: 0, y: 44, resizes: true },
+                { tag: "another column", column: 2, y: 41, resizes: true },
+                { tag: "above the edge", column: 0, y: 38, resizes: false },
+                { tag: "middle of the cell", column: 1, y: 20, resizes: false }
+            ]
+        }
+
+        function test_rowEdge(data) {
+            bind("SELECT * FROM items ORDER BY id")
+            const area = findChild(view, "dbtabledataview.cell_area")
+            mouseMove(cell(data.column, 0), 20, data.y)
+            compare(area.cursorShape, data.resizes ? Qt.SplitVCursor : Qt.PointingHandCursor)
+            drag(cell(data.column, 0), 20, data.y, 0, 30)
+            if (data.resizes) {
+                tryCompare(cell(0, 0), "height", 75)
+                compare(table().contentY, 0, "the table stays put")
+            } else {
+                tryCompare(table(), "moving", false)
+                compare(cell(0, 0).height, 45)
+            }
+            compare(cell(0, 1).height, 45)
         }
 
         function test_dragColumnWidth() {
