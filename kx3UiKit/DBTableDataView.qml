@@ -336,10 +336,10 @@ Rectangle {
                 textFormat: Text.PlainText
                 color: Theme.colorTextPrimary
                 font: _root._cellFont
+                // Centred without padding: a padding beside a centred text would have every
+                // text laid out twice, for the same place.
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                leftPadding: 2
-                rightPadding: 2
                 wrapMode: Text.NoWrap
                 elide: Text.ElideNone
                 // Cut at the cell's edges; a clip only where the text needs it keeps the cells
