@@ -187,36 +187,36 @@ Rectangle {
 
     // The grid is drawn under the cells by two views that follow the table: a frame of one pixel
     // round each row and round each column, which together frame every cell.
-    VerticalHeaderView {
-        id: _rowLines
-
+    Item {
         x: _table.x
         y: _table.y
         width: _table.width
         height: _table.height
         clip: true
-        interactive: false
-        syncView: _table
-        model: _table.rows
-        contentX: _table.contentX
-        columnWidthProvider: () => _table.contentWidth
-        delegate: _gridFrame
-    }
 
-    HorizontalHeaderView {
-        id: _columnLines
+        VerticalHeaderView {
+            id: _rowLines
 
-        x: _table.x
-        y: _table.y
-        width: _table.width
-        height: _table.height
-        clip: true
-        interactive: false
-        syncView: _table
-        model: _table.columns
-        contentY: _table.contentY
-        rowHeightProvider: () => _table.contentHeight
-        delegate: _gridFrame
+            anchors.fill: parent
+            interactive: false
+            syncView: _table
+            model: _table.rows
+            contentX: _table.contentX
+            columnWidthProvider: () => _table.contentWidth
+            delegate: _gridFrame
+        }
+
+        HorizontalHeaderView {
+            id: _columnLines
+
+            anchors.fill: parent
+            interactive: false
+            syncView: _table
+            model: _table.columns
+            contentY: _table.contentY
+            rowHeightProvider: () => _table.contentHeight
+            delegate: _gridFrame
+        }
     }
 
     Component {
