@@ -332,7 +332,9 @@ Rectangle {
             Text {
                 id: _cellLabel
                 anchors.fill: parent
-                text: _root._cellText(_cell.display, _cell.width, _cell.height)
+                // The common short text goes without a call.
+                text: _cell.display.length <= _root._cellColumns ? _cell.display
+                                                                  : _root._cellText(_cell.display, _cell.width, _cell.height)
                 textFormat: Text.PlainText
                 color: Theme.colorTextPrimary
                 font: _root._cellFont
