@@ -17,6 +17,8 @@ Rectangle {
     property double imageHeight: 0
     property bool isEffect: false
     readonly property bool isPressed: _mouseArea.pressed
+    readonly property bool _pressTintShown: Theme.isEnabledEffects && coloredImage && _mouseArea.containsPress
+    readonly property bool _themeOverlayShown: Theme.isEnabledEffects && !Theme.isDark && coloredImage
     property int points: 0
     property color pointsColor: Theme.colorRed
     property string pointsType: "dot"
@@ -52,31 +54,45 @@ Rectangle {
             autoTransform: true
         }
 
-        // A sibling of the picture, not its child: an effect inside its own source would feed on itself.
-        MultiEffect {
-            id: _pressTint
-            anchors.fill: _image
-            source: _image
-            colorization: 1.0
-            colorizationColor: _button.colorImage
-            visible: Theme.isEnabledEffects && _button.coloredImage && _mouseArea.containsPress
+        // Siblings of the picture, not its children: an effect inside its own source would feed on
+        // itself. Each is made the first time it shows; the z keep tint, dot, overlay in that order.
+        OnDemand {
+            host: _imageArea
+            when: _button._pressTintShown
+            component: MultiEffect {
+                anchors.fill: _image
+                z: 1
+                source: _image
+                colorization: 1.0
+                colorizationColor: _button.colorImage
+                visible: _button._pressTintShown
+            }
         }
 
-        KXNotifyDot {
-            x: _image.width - DpiSettings.scaling(7)
-            y: -DpiSettings.scaling(2)
-            color: _button.pointsColor
-            points: _button.points
-            type: _button.pointsType
+        OnDemand {
+            host: _imageArea
+            when: _button.points > 0
+            component: KXNotifyDot {
+                x: _image.width - DpiSettings.scaling(7)
+                y: -DpiSettings.scaling(2)
+                z: 2
+                color: _button.pointsColor
+                points: _button.points
+                type: _button.pointsType
+            }
         }
 
-        MultiEffect {
-            id: _themeOverlay
-            anchors.fill: parent
-            source: _image
-            colorization: 1.0
-            colorizationColor: Theme.colorIconPrimary
-            visible: Theme.isEnabledEffects && !Theme.isDark && _button.coloredImage
+        OnDemand {
+            host: _imageArea
+            when: _button._themeOverlayShown
+            component: MultiEffect {
+                anchors.fill: _imageArea
+                z: 3
+                source: _image
+                colorization: 1.0
+                colorizationColor: Theme.colorIconPrimary
+                visible: _button._themeOverlayShown
+            }
         }
     }
 

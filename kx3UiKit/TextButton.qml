@@ -26,7 +26,7 @@ Rectangle {
     property int iconSize: DpiSettings.scaling(24)
     readonly property real iconsWidth: (beforeIcon !== "" ? iconSize + spacing : 0)
                                        + (afterIcon !== "" ? iconSize + spacing : 0)
-                                       + (_dot.visible ? _dot.width + spacing : 0)
+                                       + (_dot.item?.visible ? _dot.item.width + spacing : 0)
     property int margin: DpiSettings.scaling(24)
     property int pixelSize: DpiSettings.fontScaling(18)
     property color pressedColor: Theme.colorBrandDark
@@ -86,14 +86,20 @@ Rectangle {
             tint: _button._textColor
         }
 
-        KXNotifyDot {
+        // Made the first time it shows, as the row's last child.
+        OnDemand {
             id: _dot
-            y: (_itemsRow.height - height) / 2 + DpiSettings.scaling(2)
-            visible: _button.dotPoints !== -1
-            color: Theme.colorRed
-            borderColor: Theme.colorRed
-            points: _button.dotPoints
-            type: _button.dotType
+
+            host: _itemsRow
+            when: _button.dotPoints !== -1
+            component: KXNotifyDot {
+                y: (_itemsRow.height - height) / 2 + DpiSettings.scaling(2)
+                visible: _button.dotPoints !== -1
+                color: Theme.colorRed
+                borderColor: Theme.colorRed
+                points: _button.dotPoints
+                type: _button.dotType
+            }
         }
     }
 

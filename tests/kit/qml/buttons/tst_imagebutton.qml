@@ -270,11 +270,12 @@ Item {
                 if (area.children[i].points !== undefined)
                     dot = area.children[i]
             }
-            verify(dot)
-            compare(dot.visible, data.shown)
-            compare(dot.item !== null, data.shown)
-            if (!data.shown)
+            // A dot that never showed is not made at all.
+            if (!data.shown) {
+                verify(!dot || (!dot.visible && dot.item === null))
                 return
+            }
+            verify(dot && dot.visible && dot.item !== null)
             compare(dot.x, picture.width - 7)
             compare(dot.y, -2)
             compareColor(dot.color, "#00FF00", "dot colour")
@@ -282,6 +283,22 @@ Item {
                 compare(dot.item.text, "3")
             else
                 compare([dot.width, dot.height], [6, 6])
+        }
+
+        function test_pointsComeAndGo() {
+            const button = createButton({ "pointsType": "label" })
+            button.points = 5
+            const area = iconArea(button)
+            const dots = () => Array.from(area.children).filter(child => child.points !== undefined)
+            const dot = dots()[0]
+            verify(dot && dot.visible)
+            compare(dot.item.text, "5")
+            compare(dot.x, area.children[0].width - 7)
+            button.points = 0
+            verify(!dot.visible)
+            button.points = 120
+            compare(dots().length, 1)
+            compare(dot.item.text, "99+")
         }
 
         function test_missingSourceIsRefused() {
