@@ -23,7 +23,9 @@ Item {
 
     width: parent ? parent.width : 0
     height: unfolded ? bandHeight + bodyHeight : bandHeight
-    clip: true
+    // The band draws within its own height, so a folded card inside a list that clips at its
+    // sides needs no clip of its own; the list then draws the folded cards in fewer batches.
+    clip: bodyActive || !(ListView.view?.clip ?? false)
     // A list that reuses its cards hands this one another row: shown at once, as if created.
     ListView.onPooled: {
         _private.pooled = true
