@@ -17,6 +17,11 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Whether key is name, compared with the length known at compile time.
+template <qsizetype N> bool is(QByteArrayView key, const char (&name)[N]) {
+    return key.size() == N - 1 && std::memcmp(key.data(), name, N - 1) == 0;
+}
+
 int hexDigit(char c) {
     if (isDigit(c))
         return c - '0';
@@ -339,7 +344,7 @@ std::optional<ParsedOrder> Reader::readEnvelope() {
     bool isOrder = false;
     ParsedOrder order;
     const bool valid = readObject(1, [&](QByteArrayView key, int depth) {
-        if (key == "path") {
+        if (is(key, "path")) {
             if (peek() != '"') {
                 isOrder = false;
                 return skipValue(depth);
@@ -350,7 +355,7 @@ std::optional<ParsedOrder> Reader::readEnvelope() {
             isOrder = path == QLatin1String("order");
             return true;
         }
-        if (key == "content") {
+        if (is(key, "content")) {
             order = ParsedOrder();
             return peek() == '{' ? readContent(depth, &order) : skipValue(depth);
         }
@@ -364,7 +369,7 @@ std::optional<ParsedOrder> Reader::readEnvelope() {
 
 bool Reader::readContent(int depth, ParsedOrder *order) {
     return readObject(depth, [this, order](QByteArrayView key, int inner) {
-        if (key == "receipt_items") {
+        if (is(key, "receipt_items")) {
             order->items.clear();
             if (peek() != '[')
                 return skipValue(inner);
@@ -373,9 +378,9 @@ bool Reader::readContent(int depth, ParsedOrder *order) {
                 return peek() == '{' ? readLine(lineDepth, &item) : skipValue(lineDepth);
             });
         }
-        if (key == "order")
+        if (is(key, "order"))
             return readObjectOrEmpty(inner, &order->order);
-        if (key == "guest")
+        if (is(key, "guest"))
             return readObjectOrEmpty(inner, &order->guest);
         return skipValue(inner);
     });
@@ -383,25 +388,25 @@ bool Reader::readContent(int depth, ParsedOrder *order) {
 
 bool Reader::readLine(int depth, ReceiptItem *item) {
     return readObject(depth, [this, item](QByteArrayView key, int inner) {
-        if (key == "uuid")
+        if (is(key, "uuid"))
             return readStringOrEmpty(inner, &item->uuid);
-        if (key == "menu_name")
+        if (is(key, "menu_name"))
             return readStringOrEmpty(inner, &item->menuName);
-        if (key == "recipe_name")
+        if (is(key, "recipe_name"))
             return readStringOrEmpty(inner, &item->recipeName);
-        if (key == "receipt_uuid")
+        if (is(key, "receipt_uuid"))
             return readStringOrEmpty(inner, &item->receiptUuid);
-        if (key == "quantity")
+        if (is(key, "quantity"))
             return readNumberOrZero(inner, &item->quantity);
-        if (key == "menu_price")
+        if (is(key, "menu_price"))
             return readNumberOrZero(inner, &item->menuPrice);
-        if (key == "discount_amount")
+        if (is(key, "discount_amount"))
             return readNumberOrZero(inner, &item->discountAmount);
-        if (key == "discount_receipt")
+        if (is(key, "discount_receipt"))
             return readNumberOrZero(inner, &item->discountReceipt);
-        if (key == "total")
+        if (is(key, "total"))
             return readNumberOrZero(inner, &item->total);
-        if (key == "receipt_item_recipe_changes")
+        if (is(key, "receipt_item_recipe_changes"))
             return readArrayOrEmpty(inner, &item->receiptItemRecipeChanges);
         return skipValue(inner);
     });

@@ -20,3 +20,4 @@ struct ReceiptItem {
 
     void fromJson(const QJsonObject &object);
 };
+Q_DECLARE_TYPEINFO(ReceiptItem, Q_RELOCATABLE_TYPE);
