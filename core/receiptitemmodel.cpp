@@ -2,7 +2,10 @@
 
 #include "orderedapplication.h"
 
+#include <QPromise>
 #include <QtGlobal>
+
+#include <memory>
 
 ReceiptItemModel::ReceiptItemModel(QObject *parent)
     : QAbstractListModel(parent) {
@@ -10,15 +13,31 @@ ReceiptItemModel::ReceiptItemModel(QObject *parent)
 }
 
 QFuture<void> ReceiptItemModel::update(const QJsonArray &array) {
+    ++pendingUpdates;
     return parseThenApplyInOrder(
         &pool, this, [array] { return parseReceiptItems(array); },
         [this](QList<ReceiptItem> &parsed) { applyItems(parsed); });
 }
 
 QFuture<void> ReceiptItemModel::update(const QList<ReceiptItem> &lines) {
-    return parseThenApplyInOrder(
-        &pool, this, [lines] { return lines; },
-        [this](QList<ReceiptItem> &parsed) { applyItems(parsed); });
+    ++pendingUpdates;
+    if (pendingUpdates > 1) {
+        // Behind the updates still being parsed: through the worker, in their order.
+        return parseThenApplyInOrder(
+            &pool, this, [lines] { return lines; },
+            [this](QList<ReceiptItem> &parsed) { applyItems(parsed); });
+    }
+    // Nothing before it: applied on the next turn of the event loop, without the worker.
+    auto applied = std::make_shared<QPromise<void>>();
+    applied->start();
+    QMetaObject::invokeMethod(
+        this,
+        [this, copy = QList<ReceiptItem>(lines), applied]() mutable {
+            applyItems(copy);
+            applied->finish();
+        },
+        Qt::QueuedConnection);
+    return applied->future();
 }
 
 void ReceiptItemModel::clear() {
@@ -113,4 +132,5 @@ void ReceiptItemModel::applyItems(QList<ReceiptItem> &parsed) {
         emit dataChanged(index(0, 0), index(common - 1, 0));
     // The lines replaced are released on the worker, not between the GUI thread's frames.
     pool.start([replaced = std::move(parsed)] {});
+    --pendingUpdates;
 }

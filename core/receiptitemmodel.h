@@ -43,5 +43,6 @@ private:
     void applyItems(QList<ReceiptItem> &parsed);
 
     QList<ReceiptItem> items;
+    int pendingUpdates = 0; // updates called and not yet applied
     QThreadPool pool;
 };

@@ -42,6 +42,36 @@ bool applyNow(ReceiptItemModel &model, const QJsonArray &array) {
     return waitApplied(model.update(array));
 }
 
+RowsSeen rowsOf(const ReceiptItemModel &model) {
+    return RowsSeen{model.rowCount(),
+                    model.data(model.index(0, 0), ReceiptItemModel::UuidRole).toString()};
+}
+
+QList<ReceiptItem> itemsOf(const QJsonArray &array) {
+    QList<ReceiptItem> items;
+    for (const QJsonValue &value : array) {
+        ReceiptItem item;
+        item.fromJson(value.toObject());
+        items.append(item);
+    }
+    return items;
+}
+
+// Every other update gives lines already read; now and then the event loop runs in between,
+// so that such an update finds nothing in flight.
+struct MixedUpdates {
+    ReceiptItemModel &model;
+    int calls = 0;
+
+    QFuture<void> update(const QJsonArray &array) {
+        ++calls;
+        if (calls % 5 == 0)
+            QCoreApplication::processEvents();
+        return calls % 2 == 0 ? model.update(itemsOf(array)) : model.update(array);
+    }
+    int rowCount() const { return model.rowCount(); }
+};
+
 } // namespace
 
 class TestReceiptItemModel : public QObject {
@@ -65,6 +95,9 @@ private slots:
     void futureFinishesAfterRowsApplied();
     void burstOfUpdatesAppliesInArrivalOrder_data();
     void burstOfUpdatesAppliesInArrivalOrder();
+    void burstOfReadAndUnreadUpdatesAppliesInArrivalOrder_data();
+    void burstOfReadAndUnreadUpdatesAppliesInArrivalOrder();
+    void readLinesApplyOnlyOnLaterEventLoopTurn();
     void updateInFlightAfterClearBringsLinesBack();
     void destroyingModelWithParseInFlight();
     void passesModelTester();
@@ -333,10 +366,34 @@ void TestReceiptItemModel::burstOfUpdatesAppliesInArrivalOrder() {
     const SingleCpu pinning(singleCpu);
     ReceiptItemModel model;
     QAbstractItemModelTester tester(&model);
-    checkBurstAppliesInArrivalOrder(model, 3000, lines, [&] {
-        return RowsSeen{model.rowCount(),
-                        model.data(model.index(0, 0), ReceiptItemModel::UuidRole).toString()};
-    });
+    checkBurstAppliesInArrivalOrder(model, 3000, lines, [&] { return rowsOf(model); });
+}
+
+void TestReceiptItemModel::burstOfReadAndUnreadUpdatesAppliesInArrivalOrder_data() {
+    addBurstRows();
+}
+
+void TestReceiptItemModel::burstOfReadAndUnreadUpdatesAppliesInArrivalOrder() {
+    QFETCH(bool, singleCpu);
+    const SingleCpu pinning(singleCpu);
+    ReceiptItemModel model;
+    QAbstractItemModelTester tester(&model);
+    MixedUpdates mixed{model};
+    checkBurstAppliesInArrivalOrder(mixed, 3000, lines, [&] { return rowsOf(model); });
+}
+
+void TestReceiptItemModel::readLinesApplyOnlyOnLaterEventLoopTurn() {
+    ReceiptItemModel model;
+    ModelSignalLog log(&model);
+    const QFuture<void> applied = model.update(itemsOf(lines(3)));
+
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(!applied.isFinished());
+    QVERIFY(log.entries.isEmpty());
+
+    QVERIFY(waitApplied(applied));
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(log.entries, (QStringList{"aboutToInsert 0-2", "inserted 0-2"}));
 }
 
 void TestReceiptItemModel::updateInFlightAfterClearBringsLinesBack() {
