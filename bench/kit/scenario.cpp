@@ -17,6 +17,7 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStandardItemModel>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -42,13 +43,17 @@ qint64 peakRssKiB() {
     return -1;
 }
 
-// Runs the event loop until done() holds or timeoutMs passes; false on time-out.
+// Runs the event loop until done() holds or timeoutMs passes; false on time-out. The loop sleeps
+// until an event comes (a timer brings one every few milliseconds), so that waiting takes no
+// core from the render thread and the rasteriser.
 bool waitUntil(const std::function<bool()> &done, int timeoutMs) {
     const qint64 end = monotonicNs() + qint64(timeoutMs) * 1000000;
+    QTimer tick;
+    tick.start(5);
     while (!done()) {
         if (monotonicNs() > end)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
