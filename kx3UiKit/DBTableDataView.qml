@@ -35,6 +35,11 @@ Rectangle {
         _table.forceLayout()
     }
 
+    // A size provider of the grid's views: every row or column as large as the table's content.
+    function _sizeProvider(size) {
+        return () => size
+    }
+
     // Reads more of a model that fetches on demand (a query model) while its end is near.
     function _fetchMore() {
         const model = tableData
@@ -200,9 +205,10 @@ Rectangle {
             anchors.fill: parent
             interactive: false
             syncView: _table
-            model: _table.rows
+            model: Math.max(0, _table.rows)
             contentX: _table.contentX
-            columnWidthProvider: () => _table.contentWidth
+            // A new provider for each width lays the frames out again.
+            columnWidthProvider: _root._sizeProvider(_table.contentWidth)
             delegate: _gridFrame
         }
 
@@ -212,9 +218,9 @@ Rectangle {
             anchors.fill: parent
             interactive: false
             syncView: _table
-            model: _table.columns
+            model: Math.max(0, _table.columns)
             contentY: _table.contentY
-            rowHeightProvider: () => _table.contentHeight
+            rowHeightProvider: _root._sizeProvider(_table.contentHeight)
             delegate: _gridFrame
         }
     }
@@ -223,6 +229,8 @@ Rectangle {
         id: _gridFrame
 
         Rectangle {
+            implicitWidth: _root._cellWidth
+            implicitHeight: _root._cellHeight
             color: "transparent"
             border.width: 1
             border.color: Theme.colorStrokeDark
@@ -243,11 +251,7 @@ Rectangle {
         model: _root.tableData
 
         onContentYChanged: _root._fetchMoreNearEnd()
-        onContentHeightChanged: {
-            _columnLines.forceLayout()
-            _root._fetchMoreNearEnd()
-        }
-        onContentWidthChanged: _rowLines.forceLayout()
+        onContentHeightChanged: _root._fetchMoreNearEnd()
 
         // One mouse area under all cells (it is made before them), rather than one in each: a
         // double-click opens the popup of the cell under it, and a drag that starts on the
