@@ -51,7 +51,7 @@ PaymentDialogShell {
         height: DpiSettings.scaling(120)
         sourceSize.width: width
         sourceSize.height: height
-        source: "qrc:/icons/terminal.svg"
+        source: _dialog._shown ? "qrc:/icons/terminal.svg" : ""
     }
 
     Label {

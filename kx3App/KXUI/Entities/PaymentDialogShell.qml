@@ -12,6 +12,8 @@ Dialog {
     property Item backgroundItem
     property int amount: 0
     property string currency: "₽"
+    // The card's pictures load with the dialog's first opening, not with the window.
+    property bool _shown: false
 
     parent: Overlay.overlay
     x: (parent ? parent.width : 0) / 2 - width / 2
@@ -22,6 +24,8 @@ Dialog {
     dim: true
     closePolicy: Popup.NoAutoClose
     background: Item {}
+
+    onAboutToShow: _shown = true
 
     // Qt 6.4's linter cannot follow directory imports inside the resources.
     // qmllint disable

@@ -22,7 +22,7 @@ PaymentDialogShell {
         height: DpiSettings.scaling(54)
         sourceSize.width: width
         sourceSize.height: height
-        source: "qrc:/icons/sbp.svg"
+        source: _dialog._shown ? "qrc:/icons/sbp.svg" : ""
     }
 
     Rectangle {

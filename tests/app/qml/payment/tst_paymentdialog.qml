@@ -29,6 +29,14 @@ Item {
         amount: 101700
     }
 
+    Component {
+        id: _freshDialog
+
+        PaymentDialog {
+            backgroundItem: _content
+        }
+    }
+
     TestCase {
         name: "PaymentDialog"
         when: windowShown
@@ -53,6 +61,18 @@ Item {
                     return children[i]
             }
             return null
+        }
+
+        // The picture loads with the dialog's first opening, not with the window, and stays.
+        function test_pictureLoadsWithTheFirstOpening() {
+            const dialog = createTemporaryObject(_freshDialog, _root)
+            const picture = findChild(dialog.contentItem, "terminal")
+            compare(picture.status, Image.Null)
+            dialog.open()
+            tryCompare(picture, "status", Image.Ready)
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+            compare(picture.status, Image.Ready)
         }
 
         function test_shell() {

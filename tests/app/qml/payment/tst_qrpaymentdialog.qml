@@ -31,6 +31,14 @@ Item {
         backgroundItem: _content
     }
 
+    Component {
+        id: _freshDialog
+
+        QRPaymentDialog {
+            backgroundItem: _content
+        }
+    }
+
     TestCase {
         name: "QRPaymentDialog"
         when: windowShown
@@ -60,6 +68,18 @@ Item {
                     result.push(children[i])
             }
             return result
+        }
+
+        // The picture loads with the dialog's first opening, not with the window, and stays.
+        function test_logoLoadsWithTheFirstOpening() {
+            const dialog = createTemporaryObject(_freshDialog, _root)
+            const picture = findChild(dialog.contentItem, "logo")
+            compare(picture.status, Image.Null)
+            dialog.open()
+            tryCompare(picture, "status", Image.Ready)
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+            compare(picture.status, Image.Ready)
         }
 
         function test_shell() {
