@@ -34,6 +34,19 @@ ListView {
         return _openRows[remote ? 1 : 0][uuid] === true
     }
 
+    // The pool keeps the cards of each model apart. As the boundary between the models passes
+    // the view's top or bottom edge, the pool lets go of the cards it keeps, so the cards of the
+    // model that leaves the view do not wait in it in vain; should the list return, they are made
+    // again.
+    readonly property int _edgesInRemote: (indexAt(0, contentY) >= _rows.localCount ? 1 : 0)
+                                          + (indexAt(0, contentY + height - 1) >= _rows.localCount ? 1 : 0)
+    on_EdgesInRemoteChanged: _releasePool()
+
+    function _releasePool() {
+        reuseItems = false
+        reuseItems = true
+    }
+
     clip: true
     interactive: contentHeight > height
     currentIndex: -1

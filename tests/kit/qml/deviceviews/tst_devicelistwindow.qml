@@ -191,6 +191,35 @@ Item {
             compare(area.contentHeight, 1000 * 44)
         }
 
+        // Scrolled a few cards at a time past the end of the local rows, the list keeps no local
+        // cards waiting in its pool; scrolled back, it shows the local rows again, one open.
+        function test_poolLetsGoOfTheRowsLeftBehind(data) {
+            fill(data.kind, 60, 60)
+            const view = createView(data.kind)
+            const [local, remote] = lists(view, data.kind)
+            const area = scrollArea(view)
+            mouseClick(cardOf(local, 2), 300, 22)
+            verify(cardOf(local, 2).isFullShow)
+            const localCards = () => allCards(view).filter(card => card.uuid.startsWith("l"))
+            const step = 4 * 44
+            for (let y = 0; y < area.contentHeight; y += step)
+                scrollBy(area, y)
+            scrollTo(area, true)
+            verify(cardOf(remote, 59))
+            compare(localCards().length, 0)
+            verify(allCards(view).length < 40, "cards alive: " + allCards(view).length)
+            for (let y = area.contentHeight; y > 0; y -= step)
+                scrollBy(area, y)
+            scrollTo(area, false)
+            compare(cardOf(local, 0).uuid, "l0")
+            verify(cardOf(local, 2).isFullShow)
+            compare(cardOf(local, 1).uuid, "l1")
+            verify(!cardOf(local, 1).isFullShow)
+            const remoteLeft = allCards(view).filter(card => card.uuid.startsWith("r") && card.visible
+                                                     && inView(area, card))
+            compare(remoteLeft.length, 0)
+        }
+
         function test_openCardStaysOpenWhenScrolledAway(data) {
             fill(data.kind, 300, 300)
             const view = createView(data.kind)
@@ -205,8 +234,9 @@ Item {
             verify(Probe.rows(card).length > 0)
             scrollTo(area, true)
             verify(cardOf(remote, 299))
-            // No card that the lists reuse brings the open state along.
-            compare(allCards(view).filter(item => item.visible && item.isFullShow), [card])
+            // No card that the lists reuse brings the open state along; the open card itself may
+            // have left the pool.
+            compare(allCards(view).filter(item => item.visible && item.isFullShow && item.uuid !== "l1"), [])
             scrollTo(area, false)
             const again = cardOf(local, 1)
             verify(again.isFullShow, "opens as it was left")
