@@ -215,6 +215,23 @@ bool benchRegisters(const Options &options) {
               .arg(firstRatio, 0, 'f', 2)
               .arg(aliveRatio, 0, 'f', 2)
               .arg(verdict(firstRatio <= 1.5 && aliveRatio <= 1.5)));
+    // Beside the targets: against the same folded cards and page drawn with bare items.
+    Results cards;
+    for (int run = 0; run < options.runs; ++run) {
+        if (!runChild(common + QStringList{"--kind", "cards"}, cards)) {
+            print(QStringLiteral("error: ") + cards.error);
+            return false;
+        }
+    }
+    print(QStringLiteral("  against the same folded cards and page in bare items (information): "
+                         "first frame %1 ms: kit x%2; flick p95 %3 ms: kit +%4 ms; items alive "
+                         "%5: kit x%6")
+              .arg(cards.median("first"), 0, 'f', 1)
+              .arg(ours.median("first") / cards.median("first"), 0, 'f', 2)
+              .arg(cards.stats("frames").p95, 0, 'f', 2)
+              .arg(ours.stats("frames").p95 - cards.stats("frames").p95, 0, 'f', 2)
+              .arg(cards.median("alive"))
+              .arg(ours.median("alive") / cards.median("alive"), 0, 'f', 2));
     // The last card of the content opened: its first frame, its first frame fully open, and how
     // far the card above it moved on screen.
     const double openFirst = ours.median("openfirst");
@@ -255,7 +272,7 @@ int main(int argc, char *argv[]) {
     parser.addHelpOption();
     const QCommandLineOption child("child", "Run one measured scenario (internal).");
     const QCommandLineOption scenario("scenario", "table, kkts or keyboard.", "name");
-    const QCommandLineOption kind("kind", "kit or bare.", "kind");
+    const QCommandLineOption kind("kind", "kit, bare or (registers) cards.", "kind");
     const QCommandLineOption database("database", "SQLite file of the table run.", "path");
     const QCommandLineOption rows("rows", "Table sizes in rows.", "list", "10000,100000,1000000");
     const QCommandLineOption runs("runs", "Runs of each table and register measurement.", "n", "3");

@@ -269,6 +269,23 @@ QStandardItemModel *registers(int count, bool remote, QObject *parent) {
     return model;
 }
 
+// The local and then the remote rows in one model, each marked by its remoteRow role.
+QStandardItemModel *joined(QStandardItemModel *local, QStandardItemModel *remote, QObject *parent) {
+    QHash<int, QByteArray> roles = local->roleNames();
+    const int remoteRole = Qt::UserRole + roles.size();
+    roles.insert(remoteRole, "remoteRow");
+    auto *model = new QStandardItemModel(parent);
+    model->setItemRoleNames(roles);
+    for (QStandardItemModel *part : {local, remote}) {
+        for (int row = 0; row < part->rowCount(); ++row) {
+            QStandardItem *item = part->item(row)->clone();
+            item->setData(part == remote, remoteRole);
+            model->appendRow(item);
+        }
+    }
+    return model;
+}
+
 // The flickable that scrolls the whole list: the one with the tallest content.
 QQuickItem *scrollAreaOf(QQuickWindow *window) {
     QQuickItem *best = nullptr;
@@ -347,10 +364,16 @@ int runKkts(const ScenarioOptions &options) {
     QObject owner;
     QStandardItemModel *local = registers(options.cards, false, &owner);
     QStandardItemModel *remote = registers(options.cards, true, &owner);
-    Scene scene(options.kind == QLatin1String("kit") ? QStringLiteral("KktsKit.qml")
-                                                     : QStringLiteral("KktsBare.qml"),
-                {{QStringLiteral("localModel"), QVariant::fromValue<QObject *>(local)},
-                 {QStringLiteral("remoteModel"), QVariant::fromValue<QObject *>(remote)}});
+    // "cards": the folded cards and their page drawn with bare items, over both models' rows.
+    const bool cards = options.kind == QLatin1String("cards");
+    Scene scene(cards ? QStringLiteral("KktsBareCards.qml")
+                : options.kind == QLatin1String("kit") ? QStringLiteral("KktsKit.qml")
+                                                       : QStringLiteral("KktsBare.qml"),
+                cards ? QVariantMap{{QStringLiteral("rowsModel"),
+                                     QVariant::fromValue<QObject *>(joined(local, remote, &owner))}}
+                      : QVariantMap{{QStringLiteral("localModel"), QVariant::fromValue<QObject *>(local)},
+                                    {QStringLiteral("remoteModel"),
+                                     QVariant::fromValue<QObject *>(remote)}});
     if (!scene.waitForFirstFrame())
         return 3;
     QQuickItem *area = scrollAreaOf(scene.window());
