@@ -365,15 +365,17 @@ int runKkts(const ScenarioOptions &options) {
     QStandardItemModel *local = registers(options.cards, false, &owner);
     QStandardItemModel *remote = registers(options.cards, true, &owner);
     // "cards": the folded cards and their page drawn with bare items, over both models' rows.
-    const bool cards = options.kind == QLatin1String("cards");
-    Scene scene(cards ? QStringLiteral("KktsBareCards.qml")
-                : options.kind == QLatin1String("kit") ? QStringLiteral("KktsKit.qml")
-                                                       : QStringLiteral("KktsBare.qml"),
-                cards ? QVariantMap{{QStringLiteral("rowsModel"),
-                                     QVariant::fromValue<QObject *>(joined(local, remote, &owner))}}
-                      : QVariantMap{{QStringLiteral("localModel"), QVariant::fromValue<QObject *>(local)},
-                                    {QStringLiteral("remoteModel"),
-                                     QVariant::fromValue<QObject *>(remote)}});
+    QString file = QStringLiteral("KktsBare.qml");
+    QVariantMap properties{{QStringLiteral("localModel"), QVariant::fromValue<QObject *>(local)},
+                           {QStringLiteral("remoteModel"), QVariant::fromValue<QObject *>(remote)}};
+    if (options.kind == QLatin1String("kit")) {
+        file = QStringLiteral("KktsKit.qml");
+    } else if (options.kind == QLatin1String("cards")) {
+        file = QStringLiteral("KktsBareCards.qml");
+        properties = {{QStringLiteral("rowsModel"),
+                       QVariant::fromValue<QObject *>(joined(local, remote, &owner))}};
+    }
+    Scene scene(file, properties);
     if (!scene.waitForFirstFrame())
         return 3;
     QQuickItem *area = scrollAreaOf(scene.window());
